@@ -1,0 +1,71 @@
+#pragma once
+
+#include "levelmats.h"
+
+#include <opencv2/core.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// One known neighbour of the pixel being filled: its offset and its target colour and guide.
+struct NeighbourSample
+{
+    int dx;
+    int dy;
+    unsigned char color[3]; // blue, green, red
+    unsigned char guide[3];
+};
+
+// Fills the target pixels of one pyramid level greedily, one pixel at a time: each pixel takes
+// the colour of the candidate whose sparse patch of known neighbours matches best under a
+// table-driven robust cost. Candidates are the carried previous match, matches propagated from
+// neighbours, and random donors (or, with randomSamples 0, every donor).
+class LevelFiller
+{
+public:
+    // seed 0 seeds the level's generator from the tick counter.
+    LevelFiller(int randomSamples, int neighbourCount, const std::atomic<bool>* cancelFlag,
+                double guideWeight, std::uint64_t seed = 0);
+
+    // Returns false, writing nothing, when the level has no target or no donor pixel.
+    bool fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offsetMap,
+                   std::atomic<int>* percent);
+    void fillPixel(cv::Point p);
+    void gatherNeighbours(cv::Point p, std::vector<NeighbourSample>* out) const;
+    // Replaces *best and *bestPos only when the candidate is strictly cheaper.
+    void patchCost(const std::vector<NeighbourSample>& samples, cv::Point candidate, int* best,
+                   cv::Point* bestPos) const;
+    void commit(cv::Point p, cv::Point from);
+    void buildCostTables(double a, double weight);
+
+    int randomSamples;
+    int neighbourCount;
+    int colorCost[512] = {}; // indexed by byte difference + 256
+    int guideCost[512] = {};
+    const std::atomic<bool>* cancelFlag;
+    std::vector<cv::Point> donors;
+    LevelMats* target = nullptr;
+    LevelMats* source = nullptr;
+    cv::Mat* offsetMap = nullptr;
+    double guideWeight;
+    // One generator per level: it shuffles the visiting order and draws the random donors.
+    cv::RNG rng;
+
+private:
+    std::vector<NeighbourSample> samples;
+};
+
+void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out);
+void collectTargetPoints(const cv::Mat& mask, std::vector<cv::Point>* out);
+// x, y of the first target column and row; width and height one less than the span.
+cv::Rect targetBoundingRect(const cv::Mat& mask);
+// The targets of rect's cells, anti-diagonal by anti-diagonal from the top-left corner, each
+// diagonal from its lower-left end to its upper-right end.
+void diagonalOrder(const cv::Mat& mask, cv::Rect rect, std::vector<cv::Point>* out);
+void appendIfTarget(int x, int y, const cv::Mat& mask, std::vector<cv::Point>* out);
+bool isKnownPixel(const cv::Mat& mask, cv::Point q);
+// Swaps the elements 0, 20, 40, ... each with a random partner: the order stays mostly intact.
+void partialShuffle(std::vector<cv::Point>* list, cv::RNG* rng);
+// Uniform shuffle: element i swaps with a partner drawn from 0 to i.
+void fullShuffle(std::vector<cv::Point>* list, cv::RNG* rng);
