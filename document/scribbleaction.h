@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPoint>
 #include <QRect>
+#include <QRgb>
+#include <QVector>
 
 class QPainter;
 
@@ -17,3 +20,12 @@ public:
     virtual void fromJson(const QJsonObject& json) = 0;
     virtual void toJson(QJsonObject& json) = 0;
 };
+
+// Helpers shared by the point-based strokes.
+
+// Bounding box of the points, edges included; the null rectangle for no points.
+QRect pointsBoundingBox(const QVector<QPoint>& points);
+// The points of the "Points" array of a stroke's JSON form; anything unreadable reads as 0.
+QVector<QPoint> pointsFromJson(const QJsonObject& json);
+// Writes "Color", "Type" and "Points" of a point-based stroke.
+void writeStrokeJson(QJsonObject& json, QRgb color, const QVector<QPoint>& points);

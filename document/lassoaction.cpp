@@ -1,0 +1,41 @@
+#include "lassoaction.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+LassoAction::LassoAction(QRgb color) : color(color)
+{
+}
+
+void LassoAction::draw(QPainter* painter)
+{
+    if (!painter)
+        return;
+    const QColor c(color);
+    if (color == 0xFFFFFFFF)
+        painter->setCompositionMode(QPainter::CompositionMode_Clear);
+    painter->setPen(QPen(c, 1));
+    painter->setBrush(Qt::NoBrush);
+    const QPolygon polygon(points);
+    painter->drawPolygon(polygon);
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.setFillRule(Qt::OddEvenFill);
+    painter->fillPath(path, QBrush(c, Qt::SolidPattern));
+}
+
+QRect LassoAction::boundingRect()
+{
+    return pointsBoundingBox(points);
+}
+
+void LassoAction::fromJson(const QJsonObject& json)
+{
+    points = pointsFromJson(json);
+}
+
+void LassoAction::toJson(QJsonObject& json)
+{
+    writeStrokeJson(json, color, points);
+}

@@ -1,0 +1,59 @@
+#include "scribbleaction.h"
+
+#include <QColor>
+#include <QJsonArray>
+#include <QJsonValue>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+QRect pointsBoundingBox(const QVector<QPoint>& points)
+{
+    if (points.isEmpty())
+        return QRect();
+    int left = points.first().x();
+    int right = left;
+    int top = points.first().y();
+    int bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// An integral number within the range of int; anything else reads as 0.
+static int jsonInt(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return 0;
+    const double d = value.toDouble();
+    if (std::trunc(d) != d || d < std::numeric_limits<int>::min() ||
+        d > std::numeric_limits<int>::max())
+        return 0;
+    return int(d);
+}
+
+QVector<QPoint> pointsFromJson(const QJsonObject& json)
+{
+    QVector<QPoint> points;
+    const QJsonArray array = json.value("Points").toArray();
+    for (const QJsonValue& element : array) {
+        const QJsonObject point = element.toObject();
+        points.append(QPoint(jsonInt(point.value("x")), jsonInt(point.value("y"))));
+    }
+    return points;
+}
+
+void writeStrokeJson(QJsonObject& json, QRgb color, const QVector<QPoint>& points)
+{
+    json.insert("Color", QColor(color).name());
+    json.insert("Type", "Marker");
+    QJsonArray array;
+    for (const QPoint& p : points)
+        array.append(QJsonObject{{"x", p.x()}, {"y", p.y()}});
+    json.insert("Points", array);
+}
