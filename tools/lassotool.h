@@ -2,6 +2,7 @@
 
 #include "layertool.h"
 
+#include <QPen>
 #include <QRect>
 
 class LassoAction;
@@ -22,12 +23,14 @@ public:
 
     // r normalized and grown by the canvas's outline margin: the area the outline may cover.
     QRect outlineRect(const QRect& r) const;
-    // Ends an open polygon as a release would (used when panning takes over).
-    virtual void finishPolygon();
+    void endGesture() override;
 
     LassoAction* currentAction = nullptr;
 
 protected:
     QPen outlinePen() const;
+    // Pushes the open polygon onto the current layer (or drops it when there is nothing to push).
     void pushPolygon();
+    // Repaint request through the current layer's canvas.
+    void repaint(const QRect& r);
 };

@@ -25,6 +25,9 @@ public:
     virtual void paint(QPainter* painter);
     virtual void keyPressEvent(QKeyEvent* event);
     virtual void keyReleaseEvent(QKeyEvent* event);
+    // Ends an open gesture as a release would; the canvas calls it when panning takes over, so
+    // nothing painted live is left outside the layer's strokes. The base does nothing.
+    virtual void endGesture();
 
     MainView* view;
     QRgb color = 0xFFFF0000;

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 
 class MarkerAction;
 
@@ -22,12 +23,18 @@ public:
 
     void paintLastSegment();
     void constrainPoint(QPoint& p, bool shiftHeld);
-    // Ends an open stroke as a release at its last point would (used when panning takes over).
-    void finishStroke();
+    void endGesture() override;
 
     MarkerAction* currentAction = nullptr;
     int size;
     QPixmap cursorPixmap;
     int shiftCount = 0;
     bool horizontal = true;
+
+private:
+    void finishStroke(QPoint p, bool shiftHeld);
+    void discardStroke();
+
+    // Union of the segments painted live for the open stroke.
+    QRect liveRect;
 };

@@ -19,7 +19,7 @@ public:
     void paint(QPainter* painter) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A polygon is built click by click, so panning leaves it open.
-    void finishPolygon() override;
+    void endGesture() override;
 
     // The start box around a vertex: the canvas's handle square.
     QRect startBox(const QPoint& vertex) const;
