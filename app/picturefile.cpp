@@ -1,0 +1,64 @@
+#include "picturefile.h"
+
+#include "exifmetadata.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <new>
+
+QImage* readImage(const QString& fileName)
+{
+    try {
+        QImageReader reader(fileName);
+        reader.setAutoTransform(true);
+        QImage picture = reader.read();
+        if (picture.isNull())
+            return nullptr;
+        return new QImage(picture);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+QByteArray writerFormat(const QString& fileName)
+{
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix))
+        return QByteArray();
+    return suffix;
+}
+
+bool writeImageFile(const QImage& image, const QString& fileName, const QByteArray& format,
+                    int quality, ExifMetadata* exif)
+{
+    if (image.isNull() || format.isEmpty() || fileName.isEmpty())
+        return false;
+    try {
+        QByteArray encoded;
+        {
+            QBuffer buffer(&encoded);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, format);
+            writer.setQuality(quality);
+            if (!writer.write(image))
+                return false;
+        }
+        if (exif)
+            writeExif(encoded, *exif);
+
+        QSaveFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        if (file.write(encoded) != encoded.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
