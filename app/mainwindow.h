@@ -8,8 +8,7 @@
 
 #include <atomic>
 
-#include <exiv2/exif.hpp>
-
+#include "exifmetadata.h"
 #include "fillprogress.h"
 
 class Document;
@@ -138,7 +137,7 @@ private:
     Document* document = nullptr;
     ImageLayer* viewOriginalLayer = nullptr;
     QImage::Format loadedFormat = QImage::Format_Invalid;
-    Exiv2::ExifData exifData;
+    ExifMetadata exifData;
     QLabel* zoomLabel = nullptr;
     QTimer progressTimer;
     FillProgress fillProgress{};
