@@ -1,0 +1,138 @@
+#include "canvasfixture.h"
+
+#include "guidelayer.h"
+#include "linetool.h"
+
+#include <QFontMetrics>
+
+class LineToolTest : public CanvasFixture
+{
+protected:
+    void SetUp() override
+    {
+        openPicture();
+        tool = std::make_unique<LineTool>(view.get());
+        view->setTool(tool.get());
+        view->currentLayer = document->guideLayer;
+    }
+    void TearDown() override
+    {
+        tool.reset();
+        CanvasFixture::TearDown();
+    }
+    const QVector<QLine>& lines() const { return document->guideLayer->lines; }
+    // A zoom at which the handle size is exactly 14.
+    void zoomForHandleSize14()
+    {
+        const int twiceCharWidth = 2 * QFontMetrics(view->font()).averageCharWidth();
+        view->zoomFactor = float(twiceCharWidth) / 13.5f;
+        view->offset = QPointF(0, 0);
+        ASSERT_EQ(view->handleSize(), 14);
+    }
+
+    std::unique_ptr<LineTool> tool;
+};
+
+TEST_F(LineToolTest, DrawMoveAndDeleteEachOneUndoStep)
+{
+    const QImage ramp = document->guideLayer->image->copy();
+    drag({QPoint(10, 10), QPoint(40, 20), QPoint(100, 50)});
+    ASSERT_EQ(stack->count(), 1);
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 100, 50)}));
+    EXPECT_NE(*document->guideLayer->image, ramp) << "the push renders the guide field";
+
+    drag({QPoint(100, 50), QPoint(120, 80)});
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 120, 80)}));
+
+    press(QPoint(65, 45));
+    release(QPoint(65, 45));
+    EXPECT_EQ(stack->count(), 3);
+    EXPECT_TRUE(lines().isEmpty());
+
+    stack->undo();
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 120, 80)}));
+    stack->undo();
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 100, 50)}));
+    stack->undo();
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(*document->guideLayer->image, ramp);
+    stack->redo();
+    stack->redo();
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 120, 80)}));
+}
+
+TEST_F(LineToolTest, ClickAddsAZeroLengthLineThatTheNextClickDeletes)
+{
+    press(QPoint(30, 30));
+    release(QPoint(30, 30));
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(30, 30, 30, 30)}));
+    press(QPoint(30, 30));
+    release(QPoint(30, 30));
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_EQ(stack->count(), 2);
+}
+
+TEST_F(LineToolTest, EndHandleReachesHalfTheHandleSize)
+{
+    struct Case
+    {
+        QPoint press;
+        bool grabs;
+    };
+    const Case cases[] = {{{107, 57}, true}, {{108, 57}, false}, {{93, 43}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.press.x());
+        zoomForHandleSize14();
+        document->guideLayer->setLines({QLine(10, 10, 100, 50)});
+        press(c.press);
+        move(QPoint(150, 120));
+        release(QPoint(150, 120));
+        EXPECT_EQ(lines().first().p2(), c.grabs ? QPoint(150, 120) : QPoint(100, 50));
+        EXPECT_EQ(lines().size(), c.grabs ? 1 : 2);
+    }
+}
+
+TEST_F(LineToolTest, CentreHandleWinsOverAnEndHandle)
+{
+    // Line B's centre (50, 50) is line A's end.
+    document->guideLayer->setLines({QLine(0, 50, 50, 50), QLine(50, 0, 50, 100)});
+    move(QPoint(50, 50));
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor) << "hover: the first line decides";
+    press(QPoint(50, 50));
+    release(QPoint(50, 50));
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(0, 50, 50, 50)}));
+}
+
+TEST_F(LineToolTest, HoverCursorsAndTheRightButton)
+{
+    document->guideLayer->setLines({QLine(10, 10, 110, 10)});
+    move(QPoint(60, 10));
+    EXPECT_EQ(view->cursor().shape(), Qt::CrossCursor);
+    move(QPoint(110, 11));
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor);
+    move(QPoint(60, 100));
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor);
+
+    press(QPoint(60, 10), Qt::RightButton);
+    release(QPoint(60, 10), Qt::RightButton);
+    EXPECT_EQ(lines().size(), 1);
+
+    // A right release finishes a line drawn with the left button.
+    press(QPoint(20, 80));
+    move(QPoint(90, 90));
+    release(QPoint(90, 90), Qt::RightButton);
+    EXPECT_EQ(stack->count(), 1);
+    EXPECT_EQ(lines().last(), QLine(20, 80, 90, 90));
+}
+
+TEST_F(LineToolTest, DrawingRepaintsOnlyAroundTheLine)
+{
+    press(QPoint(20, 20));
+    move(QPoint(30, 30));
+    paintedRegion();
+    move(QPoint(40, 25));
+    const int m = view->handleSize() / 2 + 2;
+    EXPECT_EQ(paintedRegion(), QRegion(QRect(QPoint(20 - m, 20 - m), QPoint(40 + m, 30 + m))));
+    release(QPoint(40, 25));
+}
