@@ -4,6 +4,9 @@
 #include "markeraction.h"
 #include "markertool.h"
 #include "movetool.h"
+#include "scribble.h"
+
+#include <QSignalSpy>
 
 class MarkerToolTest : public CanvasFixture
 {
@@ -29,13 +32,16 @@ protected:
 
 TEST_F(MarkerToolTest, StrokeIsPaintedLiveAndBecomesOneUndoStep)
 {
+    QSignalSpy renders(document->maskLayer, &Layer::changed);
     press(QPoint(20, 20));
     move(QPoint(40, 20));
     EXPECT_EQ(maskPixel(30, 20), MaskRed) << "segment painted while dragging";
     EXPECT_EQ(stack->count(), 0);
     EXPECT_TRUE(document->maskLayer->actions.isEmpty());
     move(QPoint(60, 20));
+    EXPECT_EQ(renders.count(), 0) << "no move renders the layer";
     release(QPoint(60, 20));
+    EXPECT_EQ(renders.count(), 1);
 
     ASSERT_EQ(stack->count(), 1);
     const QImage marked = maskCopy();
@@ -67,8 +73,11 @@ TEST_F(MarkerToolTest, StrokeThatNeverLeavesThePressPixelLeavesNothing)
     release(QPoint(30, 30));
     EXPECT_EQ(stack->count(), 0);
 
+    // A thin pen paints a dot for a zero-length segment; a wide one paints nothing.
+    marker->size = 1;
     press(QPoint(30, 30));
     move(QPoint(30, 30));
+    EXPECT_EQ(maskPixel(30, 30), MaskRed);
     move(QPoint(30, 30));
     release(QPoint(30, 30));
     EXPECT_EQ(stack->count(), 0);
