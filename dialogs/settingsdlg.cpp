@@ -1,0 +1,73 @@
+#include "settingsdlg.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLocale>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace {
+
+const char localeKey[] = "Settings/Locale";
+
+// "mendfill_pt_BR.qm" -> "pt_BR": the extension goes, then everything up to the first "_".
+QString catalogCode(const QString& fileName)
+{
+    QString code = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    return code.mid(code.indexOf(QLatin1Char('_')) + 1);
+}
+
+} // namespace
+
+SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
+{
+    languageBox = new QComboBox(this);
+
+    auto* formLayout = new QFormLayout;
+    formLayout->addRow(tr("Application Language"), languageBox);
+
+    languageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
+
+    const QString current = QSettings().value(localeKey, QLocale::system().name()).toString();
+
+    const QStringList catalogs =
+        QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("mendfill*.qm")});
+    for (const QString& fileName : catalogs) {
+        const QString code = catalogCode(fileName);
+        languageBox->addItem(QLocale::languageToString(QLocale(code).language()), code);
+    }
+
+    const int currentIndex =
+        languageBox->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (currentIndex >= 0)
+        languageBox->setCurrentIndex(currentIndex);
+
+    auto* buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttonBox, SIGNAL(accepted()), this, SLOT(accepted()));
+    connect(buttonBox, SIGNAL(rejected()), this, SLOT(reject()));
+    buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(formLayout);
+    layout->addWidget(buttonBox);
+
+    setWindowTitle(tr("Preferences"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+SettingsDlg::~SettingsDlg() = default;
+
+QString SettingsDlg::selectedLocale() const
+{
+    return languageBox->currentData(Qt::UserRole).toString();
+}
+
+void SettingsDlg::accepted()
+{
+    QSettings().setValue(localeKey, selectedLocale());
+    QDialog::accept();
+}
