@@ -2,6 +2,8 @@
 
 #include "guidelayer.h"
 #include "linetool.h"
+#include "movetool.h"
+#include "scribble.h"
 
 #include <QFontMetrics>
 
@@ -135,4 +137,21 @@ TEST_F(LineToolTest, DrawingRepaintsOnlyAroundTheLine)
     const int m = view->handleSize() / 2 + 2;
     EXPECT_EQ(paintedRegion(), QRegion(QRect(QPoint(20 - m, 20 - m), QPoint(40 + m, 30 + m))));
     release(QPoint(40, 25));
+}
+
+TEST_F(LineToolTest, CanvasShowsTheLinesOnlyWhileTheToolIsCurrent)
+{
+    document->guideLayer->setLines({QLine(10, 100, 190, 100)});
+    auto darkBlueAt = [this](int x) {
+        const QImage screen = view->grab().toImage();
+        for (int y = 95; y <= 105; ++y)
+            if (screen.pixel(x, y) == QColor(Qt::darkBlue).rgb())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(darkBlueAt(60));
+    EXPECT_FALSE(darkBlueAt(195)) << "beyond the line's end and handle";
+    view->currentLayer = document->maskLayer;
+    view->setTool(view->panTool);
+    EXPECT_FALSE(darkBlueAt(60));
 }
