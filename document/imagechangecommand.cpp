@@ -9,7 +9,7 @@ ImageChangeCommand::ImageChangeCommand(ImageLayer* layer, QImage* result, const 
 {
     // The region is clipped to the picture so that no restore can write outside it.
     before = snapshotRegion(*layer->image, this->region);
-    after = snapshotRegion(*result, this->region);
+    after = snapshotRegion(result ? *result : QImage(), this->region);
 }
 
 // Deleting the files removes them from disk; the layer may already be gone.
@@ -31,12 +31,14 @@ void ImageChangeCommand::redo()
 
 void ImageChangeCommand::restore(QTemporaryFile* file)
 {
-    QImage snapshot;
-    if (!file->isOpen() || !file->seek(0) || !snapshot.load(file, "PNG")) {
-        file->seek(0);
+    // A snapshot that could not be written is an unopened file.
+    if (!file->isOpen())
         return;
-    }
+    QImage snapshot;
+    const bool loaded = file->seek(0) && snapshot.load(file, "PNG");
     file->seek(0);
+    if (!loaded)
+        return;
     QImage& picture = *layer->image;
     // A snapshot that does not fit the region (a damaged or foreign file) changes nothing.
     if (snapshot.size() != region.size() || picture.depth() != 32 ||
