@@ -20,7 +20,7 @@ void GuideLayer::paint(QPainter*, const QRectF&)
 {
 }
 
-// A random colour channel value, 0 to 254.
+// A random colour channel value, 0 to 254. The generator is never seeded here.
 static int randomChannel()
 {
     return std::rand() % 255;
@@ -50,7 +50,7 @@ void GuideLayer::redraw(bool)
             QLineF normal = QLineF(line).normalVector();
             normal.setLength(length);
             QLinearGradient gradient(normal.p1(), normal.p2());
-            // The two colours must be drawn in this order: first colour's three values first.
+            // Separate statements fix the order in which the random numbers are drawn.
             const QColor first = randomColor(alpha);
             const QColor second = randomColor(alpha);
             gradient.setColorAt(0, first);
