@@ -1,6 +1,6 @@
-// A 200-point marker stroke on a 6000 x 4000 picture, driven through the canvas as a user drags:
-// the live segments while the mouse moves, then the push at the release, which renders the
-// layer once.
+// A 200-point marker stroke on a 6000 x 4000 picture, driven through a shown canvas as a user
+// drags: the live segments while the mouse moves, each followed by the repaint it asked for,
+// then the push at the release, which renders the layer once.
 #include "document.h"
 #include "mainview.h"
 #include "markertool.h"
@@ -31,6 +31,8 @@ struct Canvas
         view->setTool(marker.get());
         view->setDocument(document.get());
         view->zoomFactor = 0.2f;
+        view->show();
+        QApplication::processEvents();
     }
     ~Canvas()
     {
@@ -43,6 +45,7 @@ struct Canvas
     {
         QMouseEvent event(type, widgetPoint, widgetPoint, Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(view.get(), &event);
+        QApplication::processEvents();
     }
     // The i-th point of a wavy stroke across the canvas, in widget coordinates.
     static QPointF strokePoint(int i) { return QPointF(50 + i * 5, 400 + 150 * std::sin(i * 0.1)); }
