@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+class MainWindow;
+class QTranslator;
+
+// The program's application object: hands the platform's file-open events to the main window.
+class Application : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    bool event(QEvent* e) override;
+
+    MainWindow* mainWindow = nullptr;
+};
+
+// Sets the names that also fix where the settings store lives.
+void setApplicationNames();
+
+// The user-interface language: "Settings/Locale", or the system locale when none is stored.
+QString storedLocale();
+
+// Loads the catalog "mendfill_" + locale from directory, falling back from "pt_BR" to "pt" as
+// Qt's catalog lookup does; false when no catalog fits (the source texts are then used).
+bool loadCatalog(QTranslator* translator, const QString& locale,
+                 const QString& directory = QStringLiteral(":/translations"));
+
+// The style sheet text of file: its bytes up to the first zero byte, as UTF-8; empty when the
+// file cannot be read.
+QString readStyleSheet(const QString& fileName);

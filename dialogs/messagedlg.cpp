@@ -1,0 +1,28 @@
+#include "messagedlg.h"
+
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+MessageDlg::MessageDlg(QWidget* parent) : QDialog(parent)
+{
+    label = new QLabel(this);
+    buttonBox = new QDialogButtonBox(this);
+    connect(buttonBox, &QDialogButtonBox::clicked, this, &MessageDlg::clicked);
+
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(label);
+    layout->addSpacing(10);
+    layout->addWidget(buttonBox);
+    setLayout(layout);
+
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+MessageDlg::~MessageDlg() = default;
+
+void MessageDlg::clicked(QAbstractButton* button)
+{
+    done(buttonBox->buttonRole(button));
+}
