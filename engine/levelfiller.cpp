@@ -3,6 +3,7 @@
 #include "maskcodes.h"
 #include "spiralwalker.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -57,6 +58,7 @@ bool LevelFiller::fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offse
         return false;
     }
     buildCostTables(0.0625, guideWeight);
+    packSource(order);
 
     const int n = int(order.size());
     for (int k = 0; k < n; ++k) {
@@ -73,15 +75,14 @@ bool LevelFiller::fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offse
 
 void LevelFiller::fillPixel(cv::Point p)
 {
-    samples.clear();
-    gatherNeighbours(p, &samples);
+    prepareSamples(p);
 
     int best = INT_MAX;
     cv::Point bestPos(0, 0);
     if (inside(*offsetMap, p)) {
         const cv::Point previous = offsetAt(*offsetMap, p);
         if (previous != noMatch) {
-            patchCost(samples, previous, &best, &bestPos);
+            candidateCost(previous, &best, &bestPos);
         }
     }
 
@@ -100,18 +101,18 @@ void LevelFiller::fillPixel(cv::Point p)
         }
         const cv::Point c(match.x - s.dx, match.y - s.dy);
         if (inside(sourceMask, c) && sourceMask.at<uchar>(c) == MaskDonor) {
-            patchCost(samples, c, &best, &bestPos);
+            candidateCost(c, &best, &bestPos);
         }
     }
 
     if (randomSamples > 0) {
         const int count = int(donors.size());
         for (int i = 0; i < randomSamples && best != 0; ++i) {
-            patchCost(samples, donors[rng.uniform(0, count)], &best, &bestPos);
+            candidateCost(donors[rng.uniform(0, count)], &best, &bestPos);
         }
     } else {
         for (const cv::Point& d : donors) {
-            patchCost(samples, d, &best, &bestPos);
+            candidateCost(d, &best, &bestPos);
         }
     }
     commit(p, bestPos);
@@ -175,9 +176,109 @@ void LevelFiller::patchCost(const std::vector<NeighbourSample>& samples, cv::Poi
 
 void LevelFiller::commit(cv::Point p, cv::Point from)
 {
-    target->image->at<cv::Vec3b>(p) = source->image->at<cv::Vec3b>(from);
+    const cv::Vec3b color = source->image->at<cv::Vec3b>(from);
+    target->image->at<cv::Vec3b>(p) = color;
     target->mask->at<uchar>(p) = MaskFilled;
     offsetMap->at<cv::Vec2i>(p) = cv::Vec2i(from.x, from.y);
+    // The level is filled from itself: later candidates read this pixel through the packed copy.
+    if (target == source && window.contains(p)) {
+        uchar* q = packed.data() +
+                   8 * (size_t(p.y - window.y) * size_t(window.width) + size_t(p.x - window.x));
+        q[0] = color[0];
+        q[1] = color[1];
+        q[2] = color[2];
+        q[6] = MaskFilled;
+    }
+}
+
+void LevelFiller::prepareSamples(cv::Point p)
+{
+    samples.clear();
+    gatherNeighbours(p, &samples);
+    packedSamples.resize(samples.size());
+    int minDx = 0, maxDx = 0, minDy = 0, maxDy = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const NeighbourSample& s = samples[i];
+        minDx = std::min(minDx, s.dx);
+        maxDx = std::max(maxDx, s.dx);
+        minDy = std::min(minDy, s.dy);
+        maxDy = std::max(maxDy, s.dy);
+        PackedSample& packedSample = packedSamples[i];
+        packedSample.offset = 8 * (s.dy * window.width + s.dx);
+        std::copy(s.color, s.color + 3, packedSample.values);
+        std::copy(s.guide, s.guide + 3, packedSample.values + 3);
+    }
+    fastMinX = window.x - minDx;
+    fastMaxX = window.x + window.width - 1 - maxDx;
+    fastMinY = window.y - minDy;
+    fastMaxY = window.y + window.height - 1 - maxDy;
+}
+
+void LevelFiller::candidateCost(cv::Point candidate, int* best, cv::Point* bestPos) const
+{
+    if (candidate.x < fastMinX || candidate.x > fastMaxX || candidate.y < fastMinY ||
+        candidate.y > fastMaxY) {
+        patchCost(samples, candidate, best, bestPos);
+        return;
+    }
+    const uchar* centre =
+        packed.data() + 8 * (size_t(candidate.y - window.y) * size_t(window.width) +
+                             size_t(candidate.x - window.x));
+    const int* cc = colorCost + 256;
+    const int* gc = guideCost + 256;
+    const int limit = *best;
+    int sum = 0;
+    for (const PackedSample& s : packedSamples) {
+        const uchar* q = centre + s.offset;
+        if (q[6] == MaskTarget) {
+            sum += penalty;
+        } else {
+            sum += cc[s.values[0] - q[0]] + cc[s.values[1] - q[1]] + cc[s.values[2] - q[2]] +
+                   gc[s.values[3] - q[3]] + gc[s.values[4] - q[4]] + gc[s.values[5] - q[5]];
+        }
+        if (sum >= limit) {
+            return;
+        }
+    }
+    *best = sum;
+    *bestPos = candidate;
+}
+
+void LevelFiller::packSource(const std::vector<cv::Point>& order)
+{
+    // Targets and donors with a margin hold nearly every patch; the rare patch reaching further
+    // is costed from the matrices themselves.
+    const int margin = 16;
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    const std::vector<cv::Point>* lists[] = {&order, &donors};
+    for (const std::vector<cv::Point>* points : lists) {
+        for (const cv::Point& q : *points) {
+            minX = std::min(minX, q.x);
+            maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y);
+            maxY = std::max(maxY, q.y);
+        }
+    }
+    const cv::Mat& image = *source->image;
+    window = cv::Rect(cv::Point(minX - margin, minY - margin),
+                      cv::Point(maxX + margin + 1, maxY + margin + 1)) &
+             cv::Rect(0, 0, image.cols, image.rows);
+    packed.assign(8 * size_t(window.area()), 0);
+    for (int y = 0; y < window.height; ++y) {
+        const uchar* color = image.ptr<uchar>(window.y + y) + 3 * window.x;
+        const uchar* guide = source->guide->ptr<uchar>(window.y + y) + 3 * window.x;
+        const uchar* code = source->mask->ptr<uchar>(window.y + y) + window.x;
+        uchar* q = packed.data() + 8 * size_t(y) * size_t(window.width);
+        for (int x = 0; x < window.width; ++x, q += 8) {
+            q[0] = color[3 * x];
+            q[1] = color[3 * x + 1];
+            q[2] = color[3 * x + 2];
+            q[3] = guide[3 * x];
+            q[4] = guide[3 * x + 1];
+            q[5] = guide[3 * x + 2];
+            q[6] = code[x];
+        }
+    }
 }
 
 void LevelFiller::buildCostTables(double a, double weight)
@@ -188,6 +289,7 @@ void LevelFiller::buildCostTables(double a, double weight)
         colorCost[i + 256] = int(65536.0 * std::log(1.0 + d * d) / den);
         guideCost[i + 256] = int(double(i) * i * weight);
     }
+    penalty = 3 * (colorCost[0] + guideCost[0]);
 }
 
 void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out)

@@ -36,6 +36,9 @@ public:
     // Replaces *best and *bestPos only when the candidate is strictly cheaper.
     void patchCost(const std::vector<NeighbourSample>& samples, cv::Point candidate, int* best,
                    cv::Point* bestPos) const;
+    // The same cost for the samples of the pixel being filled, read from the packed copy of the
+    // source; falls back to patchCost for a patch that leaves the packed window.
+    void candidateCost(cv::Point candidate, int* best, cv::Point* bestPos) const;
     void commit(cv::Point p, cv::Point from);
     void buildCostTables(double a, double weight);
 
@@ -52,8 +55,32 @@ public:
     // One generator per level: it shuffles the visiting order and draws the random donors.
     cv::RNG rng;
 
+    // Gathers the samples of p and prepares them for candidateCost.
+    void prepareSamples(cv::Point p);
+    // Copies the source into the packed window around the given targets and the donors.
+    void packSource(const std::vector<cv::Point>& order);
+
 private:
+    // A sample as candidateCost reads it: the byte offset of its pixel in the packed window and
+    // its six colour and guide bytes.
+    struct PackedSample
+    {
+        int offset;
+        unsigned char values[6];
+    };
+
     std::vector<NeighbourSample> samples;
+    std::vector<PackedSample> packedSamples;
+    // Colour, guide and code of the source interleaved, eight bytes a pixel, over the window of
+    // the level where targets and donors lie: a sample is one offset from a candidate.
+    std::vector<unsigned char> packed;
+    cv::Rect window;
+    // Candidates with x and y in these ranges have their whole patch inside the window.
+    int fastMinX = 0;
+    int fastMaxX = -1;
+    int fastMinY = 0;
+    int fastMaxY = -1;
+    int penalty = 0;
 };
 
 void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out);

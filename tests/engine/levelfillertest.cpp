@@ -44,6 +44,9 @@ protected:
         filler->donors.clear();
         collectDonorPoints(mask, &filler->donors);
         filler->buildCostTables(0.0625, filler->guideWeight);
+        Points order;
+        collectTargetPoints(mask, &order);
+        filler->packSource(order);
     }
 
     cv::Point matchOf(cv::Point p) const
@@ -268,5 +271,49 @@ TEST_F(SmallLevel, FillsEveryTargetAndStopsShortOfHundredPercent)
         EXPECT_EQ(cv::countNonZero(mask == MaskTarget), 0);
         EXPECT_EQ(cv::countNonZero(mask == MaskFilled), 6);
         EXPECT_EQ(percent, 100 * 5 / 6);
+    }
+}
+
+// The packed fast path must cost every candidate exactly as the general one does, including
+// patches that reach past the packed window or the level.
+TEST(LevelFiller, PackedCostEqualsTheGeneralCost)
+{
+    cv::RNG rng(5);
+    cv::Mat image(40, 50, CV_8UC3), guide(40, 50, CV_8UC3), mask(40, 50, CV_8UC1);
+    rng.fill(image, cv::RNG::UNIFORM, 0, 256);
+    rng.fill(guide, cv::RNG::UNIFORM, 0, 256);
+    const uchar codes[] = {MaskKnown, MaskDonor, MaskDonor, MaskFilled, MaskTarget};
+    for (int y = 0; y < mask.rows; ++y) {
+        for (int x = 0; x < mask.cols; ++x) {
+            const bool nearHole = x > 15 && x < 35 && y > 10 && y < 30;
+            mask.at<uchar>(y, x) = nearHole ? codes[rng.uniform(0, 5)] : MaskKnown;
+        }
+    }
+    cv::Mat offsets(40, 50, CV_32SC2, cv::Scalar(-1, -1));
+    LevelMats level{&image, &mask, &guide};
+    LevelFiller filler(0, 30, nullptr, 5.0);
+    filler.target = &level;
+    filler.source = &level;
+    filler.offsetMap = &offsets;
+    collectDonorPoints(mask, &filler.donors);
+    filler.buildCostTables(0.0625, 5.0);
+    Points order;
+    collectTargetPoints(mask, &order);
+    filler.packSource(order);
+
+    for (const cv::Point p : {cv::Point(20, 20), cv::Point(16, 11), cv::Point(34, 29)}) {
+        filler.prepareSamples(p);
+        std::vector<NeighbourSample> samples;
+        filler.gatherNeighbours(p, &samples);
+        for (int y = -2; y < mask.rows + 2; ++y) {
+            for (int x = -2; x < mask.cols + 2; ++x) {
+                int general = INT_MAX, packed = INT_MAX;
+                cv::Point generalPos(-9, -9), packedPos(-9, -9);
+                filler.patchCost(samples, {x, y}, &general, &generalPos);
+                filler.candidateCost({x, y}, &packed, &packedPos);
+                ASSERT_EQ(packed, general) << p << " candidate " << x << "," << y;
+                ASSERT_EQ(packedPos, generalPos);
+            }
+        }
     }
 }
