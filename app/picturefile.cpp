@@ -10,11 +10,22 @@
 #include <QSaveFile>
 #include <new>
 
+namespace {
+
+// The largest picture the editor takes on: every layer must stay within what a QImage and its
+// painters address with 32-bit sizes. Larger files are refused before any pixel is allocated.
+const qint64 MaxPixels = qint64(1) << 29;
+
+} // namespace
+
 QImage* readImage(const QString& fileName)
 {
     try {
         QImageReader reader(fileName);
         reader.setAutoTransform(true);
+        const QSize size = reader.size();
+        if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
+            return nullptr;
         QImage picture = reader.read();
         if (picture.isNull())
             return nullptr;

@@ -1,0 +1,126 @@
+// Writing picture files safely and finding the marked area of mask files.
+#include "picturefile.h"
+#include "filetestsupport.h"
+#include "maskfile.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QRgb Red = 0xFFFF0000;
+
+} // namespace
+
+TEST(WriteImageFile, FailureLeavesTheExistingFileUntouched)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("picture.png");
+    const QImage picture = twoTonePicture(8, 6);
+    ASSERT_TRUE(picture.save(target));
+    const QByteArray before = fileBytes(target);
+
+    const QImage empty;
+    EXPECT_FALSE(writeImageFile(empty, target, "png", -1));
+    EXPECT_FALSE(writeImageFile(picture, target, "", -1));
+    EXPECT_FALSE(writeImageFile(picture, target, "no-such-format", -1));
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+}
+
+TEST(WriteImageFile, ReadOnlyFolderKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("picture.png");
+    ASSERT_TRUE(twoTonePicture(8, 6).save(target));
+    const QByteArray before = fileBytes(target);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder.filePath("probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "permissions do not bind this user";
+    }
+
+    EXPECT_FALSE(writeImageFile(QImage(4, 4, QImage::Format_RGB32), target, "png", -1));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+}
+
+TEST(WriterFormat, FollowsTheSuffixWhateverItsCase)
+{
+    EXPECT_EQ(writerFormat("/a/b.c/photo.JPG"), QByteArray("jpg"));
+    EXPECT_EQ(writerFormat("photo.tiff"), QByteArray("tiff"));
+    EXPECT_EQ(writerFormat("photo"), QByteArray());
+    EXPECT_EQ(writerFormat("photo.unknown"), QByteArray());
+}
+
+struct BoundingCase
+{
+    const char* name;
+    QSize size;
+    QList<QPoint> marked;
+    QRect area;
+    QRect expected;
+};
+
+class ColorBoundingRect : public ::testing::TestWithParam<BoundingCase>
+{
+};
+
+TEST_P(ColorBoundingRect, SpansExactlyTheMatchingPixels)
+{
+    const BoundingCase& c = GetParam();
+    QImage image(c.size, QImage::Format_ARGB32);
+    image.fill(0);
+    // Near misses: one step off in alpha or in red never count.
+    image.setPixel(0, c.size.height() - 1, 0xFEFF0000);
+    image.setPixel(c.size.width() - 1, 0, 0xFFFE0000);
+    for (const QPoint& p : c.marked)
+        image.setPixel(p, Red);
+    const QRect area = c.area == QRect() ? image.rect() : c.area;
+    EXPECT_EQ(colorBoundingRect(image, area, Red), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColorBoundingRect,
+    ::testing::Values(
+        BoundingCase{"none", {10, 8}, {}, {}, QRect()},
+        BoundingCase{"single", {10, 8}, {{4, 3}}, {}, QRect(4, 3, 1, 1)},
+        BoundingCase{"lastRowAndColumn", {10, 8}, {{9, 7}, {5, 5}}, {}, QRect(5, 5, 5, 3)},
+        BoundingCase{"scattered", {10, 8}, {{1, 6}, {8, 2}, {3, 1}}, {}, QRect(1, 1, 8, 6)},
+        BoundingCase{
+            "onlyInsideArea", {10, 8}, {{0, 0}, {6, 6}}, QRect(2, 2, 8, 6), QRect(6, 6, 1, 1)},
+        BoundingCase{"emptyArea", {10, 8}, {{0, 0}}, QRect(3, 3, 0, 0), QRect()}),
+    [](const ::testing::TestParamInfo<BoundingCase>& info) { return info.param.name; });
+
+TEST(ReadMaskImage, GivesEveryFileThirtyTwoBitsWithPureRedMarked)
+{
+    QTemporaryDir folder;
+    QImage palette(6, 4, QImage::Format_Indexed8);
+    palette.setColorTable({qRgba(0, 0, 0, 0), qRgb(255, 0, 0)});
+    palette.fill(0);
+    palette.setPixel(2, 1, 1);
+    QImage noAlpha(6, 4, QImage::Format_RGB888);
+    noAlpha.fill(Qt::white);
+    noAlpha.setPixelColor(2, 1, Qt::red);
+    QImage grey(6, 4, QImage::Format_Grayscale8);
+    grey.fill(255);
+
+    const QList<QPair<QString, QImage>> files = {
+        {"palette.png", palette}, {"rgb.png", noAlpha}, {"rgb.bmp", noAlpha}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.first.toStdString());
+        ASSERT_TRUE(file.second.save(folder.filePath(file.first)));
+        const QImage mask = readMaskImage(folder.filePath(file.first));
+        ASSERT_EQ(mask.depth(), 32);
+        EXPECT_EQ(colorBoundingRect(mask, mask.rect(), Red), QRect(2, 1, 1, 1));
+    }
+    ASSERT_TRUE(grey.save(folder.filePath("grey.png")));
+    const QImage greyMask = readMaskImage(folder.filePath("grey.png"));
+    ASSERT_EQ(greyMask.depth(), 32);
+    EXPECT_FALSE(colorBoundingRect(greyMask, greyMask.rect(), Red).isValid());
+    EXPECT_TRUE(readMaskImage(folder.filePath("missing.png")).isNull());
+}
