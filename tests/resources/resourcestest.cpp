@@ -31,6 +31,11 @@ struct IconCase
     bool hasDisabled;
 };
 
+void PrintTo(const IconCase& icon, std::ostream* os)
+{
+    *os << icon.name;
+}
+
 const QRgb White = qRgb(0xFF, 0xFF, 0xFF);
 const QRgb DisabledGrey = qRgb(0x96, 0x96, 0x96);
 
@@ -86,6 +91,24 @@ QSet<QRgb> opaqueColours(const QImage& image)
             if (qAlpha(image.pixel(x, y)) == 255)
                 colours.insert(image.pixel(x, y) | 0xFF000000);
     return colours;
+}
+
+// Whether the visible pixels, antialiased edges included, are all close to one colour.
+bool drawnIn(const QImage& image, QRgb colour)
+{
+    int visible = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) < 64)
+                continue;
+            ++visible;
+            if (std::abs(qRed(p) - qRed(colour)) > 8 || std::abs(qGreen(p) - qGreen(colour)) > 8 ||
+                std::abs(qBlue(p) - qBlue(colour)) > 8)
+                return false;
+        }
+    }
+    return visible > 0;
 }
 
 QString hex(QRgb rgb)
@@ -232,13 +255,17 @@ TEST_P(DisabledTwin, IsTheSameDrawingInGrey)
             ASSERT_EQ(qAlpha(normal.pixel(x, y)), qAlpha(disabled.pixel(x, y)))
                 << "shape differs at " << x << "," << y;
 
-    // An action's icon gets the twin as its disabled pixmap; the grey drawing, not Qt's own
-    // greyed version of the coloured one, must come out.
+    // An action's icon gets the twin for its disabled state. Added as a file, the twin is drawn at
+    // every size a menu or tool bar asks for; Qt's own greyed version of a white drawing would
+    // stay white.
     QIcon actionIcon(iconPath(icon.name));
-    actionIcon.addPixmap(QPixmap(disabledPath), QIcon::Disabled, QIcon::Off);
-    const QImage shown =
-        actionIcon.pixmap(64, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(opaqueColours(shown), QSet<QRgb>{DisabledGrey});
+    actionIcon.addFile(disabledPath, QSize(), QIcon::Disabled, QIcon::Off);
+    for (int size : {16, 32, 64}) {
+        const QImage shown = actionIcon.pixmap(size, QIcon::Disabled)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(drawnIn(shown, DisabledGrey)) << size;
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<IconCase>& info)
