@@ -203,6 +203,8 @@ void MainWindow::copyToClipboard()
 
 void MainWindow::viewOriginal()
 {
+    if (viewOriginalLayer)
+        return;
     QImage* original = readImage(windowFilePath());
     if (!original)
         return;
@@ -241,6 +243,8 @@ bool MainWindow::saveAs()
 
 bool MainWindow::saveFile(const QString& fileName, int quality)
 {
+    if (!document)
+        return false;
     QImage* picture = document->imageLayer->image;
     QImage converted;
     if (loadedFormat != QImage::Format_Invalid && picture->format() != loadedFormat)

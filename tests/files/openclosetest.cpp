@@ -48,6 +48,8 @@ TEST_F(OpenFile, ShowsAJpegUprightByItsExifOrientation)
     writeJpegWithExif(path("turned.jpg"), twoTonePicture(40, 20), 6);
     open(path("turned.jpg"));
 
+    EXPECT_EQ(dialogs.requests.at(0).caption, "Open Image");
+    EXPECT_EQ(dialogs.requests.at(0).filter, "*.jpg *.jpeg *.bmp *.png *.tif *.tiff");
     EXPECT_EQ(statusMessage(), "File loaded 20x40");
     EXPECT_EQ(window->windowFilePath(), QFileInfo(path("turned.jpg")).canonicalFilePath());
     const QImage shown = copiedPicture();
