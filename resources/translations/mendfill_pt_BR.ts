@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Mendfilling...</source>
+        <translation>Executando o Mendfill...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Tamanho
+do marcador</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerância</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Abrir um arquivo existente</translation>
+    </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Salvar máscara</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Salvar a máscara no disco</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Carregar máscara</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Carregar a máscara do disco</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Salvar a imagem</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Salvar a imagem com um novo nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Fechar esta imagem</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Sair do aplicativo</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Copiar a imagem para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Colar da área de transferência</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Carregar a imagem da área de transferência</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Limpar lista</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Desfazer a última ação</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Refazer</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Refazer a ação desfeita anteriormente</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Altera as configurações gerais do programa</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Clear Donor</source>
+        <translation>Limpar área de origem</translation>
+    </message>
+    <message>
+        <source>Mendfill</source>
+        <translation>Mendfill</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Start Restoration Process</source>
+        <translation>Iniciar a restauração</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Mostrar informações sobre o aplicativo</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Like us on Facebook</source>
+        <translation>Curta nossa página no Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Follow us on Twitter</source>
+        <translation>Siga-nos no Twitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Mostrar a ajuda do aplicativo</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Mostrar a tela de boas-vindas</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Apagar as marcações</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Máscara</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marcador</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Pintar sobre o objeto indesejado</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Linhas-guia</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the mendfilling process</source>
+        <translation>Posicionar linhas para guiar o preenchimento</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Limpar linhas</translation>
+    </message>
+    <message>
+        <source>Remove all Guide Lines</source>
+        <translation>Remover todas as linhas-guia</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Varinha mágica</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>Permite selecionar uma área da imagem com base na cor.</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Cria uma seleção à mão livre</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Laço poligonal</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Cria uma seleção poligonal.</translation>
+    </message>
+    <message>
+        <source>Move Image</source>
+        <translation>Mover imagem</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Arquivos recentes</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Ver original</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Arquivo carregado</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>A imagem foi modificada.
+Deseja salvar as alterações?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagem</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Não foi possível ler uma imagem da área de transferência.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Não foi possível gravar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Arquivo salvo</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Abrir máscara</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>O tamanho da máscara é diferente do tamanho da imagem.</translation>
+    </message>
+    <message>
+        <source>Empty mask</source>
+        <translation>A máscara está vazia.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Idioma do aplicativo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Mostrar ao iniciar</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Assinar</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Assine nossa newsletter para ficar por dentro de novidades, descontos e brindes.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Seu e-mail:</translation>
+    </message>
+    <message>
+        <source>Like us on Facebook</source>
+        <translation>Curta nossa página no Facebook</translation>
+    </message>
+    <message>
+        <source>Follow us on Twitter</source>
+        <translation>Siga-nos no Twitter</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>Informe um endereço de e-mail.</translation>
+    </message>
+</context>
+</TS>

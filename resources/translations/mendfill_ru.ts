@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Mendfilling...</source>
+        <translation>Выполняется Mendfill...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Marker
+Size</source>
+        <translation>Размер
+маркера</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Open an existing file</source>
+        <translation>Открыть существующий файл</translation>
+    </message>
+    <message>
+        <source>Save Mask</source>
+        <translation>Сохранить маску</translation>
+    </message>
+    <message>
+        <source>Save the mask to disk</source>
+        <translation>Сохранить маску на диск</translation>
+    </message>
+    <message>
+        <source>Load Mask</source>
+        <translation>Загрузить маску</translation>
+    </message>
+    <message>
+        <source>Load the mask from disk</source>
+        <translation>Загрузить маску с диска</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save the image</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Save the image under a new name</source>
+        <translation>Сохранить изображение под новым именем</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close this image</source>
+        <translation>Закрыть это изображение</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Exit the application</source>
+        <translation>Выйти из приложения</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Копировать в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Copy image to clipboard</source>
+        <translation>Копировать изображение в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Paste from Clipboard</source>
+        <translation>Вставить из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Load the image from clipboard</source>
+        <translation>Загрузить изображение из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Очистить список</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Отменить последнее действие</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Повторить отменённое действие</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Changes the general program settings</source>
+        <translation>Изменить общие настройки программы</translation>
+    </message>
+    <message>
+        <source>Clear Selection</source>
+        <translation>Очистить выделение</translation>
+    </message>
+    <message>
+        <source>Clear Donor</source>
+        <translation>Очистить источник</translation>
+    </message>
+    <message>
+        <source>Mendfill</source>
+        <translation>Mendfill</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Start Restoration Process</source>
+        <translation>Запустить реставрацию</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Normal View</source>
+        <translation>Реальный размер</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom to Fit</source>
+        <translation>По размеру окна</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s About box</source>
+        <translation>Показать сведения о программе</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>Like us on Facebook</source>
+        <translation>Оцените нас в Facebook</translation>
+    </message>
+    <message>
+        <source>Twitter</source>
+        <translation>Twitter</translation>
+    </message>
+    <message>
+        <source>Follow us on Twitter</source>
+        <translation>Читайте нас в Twitter</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Help</source>
+        <translation>Показать справку по программе</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Show the application&apos;s Welcome </source>
+        <translation>Показать окно приветствия</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Erase markings</source>
+        <translation>Стереть пометки</translation>
+    </message>
+    <message>
+        <source>Mask</source>
+        <translation>Маска</translation>
+    </message>
+    <message>
+        <source>Donor</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Paint over unwanted object</source>
+        <translation>Закрасить ненужный объект</translation>
+    </message>
+    <message>
+        <source>Guide Lines</source>
+        <translation>Направляющие</translation>
+    </message>
+    <message>
+        <source>Place lines to guide the mendfilling process</source>
+        <translation>Расставить линии, направляющие заполнение</translation>
+    </message>
+    <message>
+        <source>Clear Lines</source>
+        <translation>Удалить линии</translation>
+    </message>
+    <message>
+        <source>Remove all Guide Lines</source>
+        <translation>Удалить все направляющие</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Волшебная палочка</translation>
+    </message>
+    <message>
+        <source>Allows you to select an area of an image based on its colour.</source>
+        <translation>Позволяет выделить область изображения по её цвету.</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Лассо</translation>
+    </message>
+    <message>
+        <source>Creates free-hand selection</source>
+        <translation>Создаёт произвольное выделение</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Многоугольное лассо</translation>
+    </message>
+    <message>
+        <source>Creates polygonal selection.</source>
+        <translation>Создаёт многоугольное выделение.</translation>
+    </message>
+    <message>
+        <source>Move Image</source>
+        <translation>Перемещение изображения</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Недавние файлы</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>View Original</source>
+        <translation>Показать оригинал</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>File loaded</source>
+        <translation>Файл загружен</translation>
+    </message>
+    <message>
+        <source>The image has been modified.
+Do you want to save your changes?</source>
+        <translation>Изображение было изменено.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>Cannot read image from clipboard.</source>
+        <translation>Не удаётся получить изображение из буфера обмена.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1.</source>
+        <translation>Не удаётся записать файл %1.</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Файл сохранён</translation>
+    </message>
+    <message>
+        <source>Open Mask</source>
+        <translation>Открыть маску</translation>
+    </message>
+    <message>
+        <source>Mask size not equal image size.</source>
+        <translation>Размер маски не совпадает с размером изображения.</translation>
+    </message>
+    <message>
+        <source>Empty mask</source>
+        <translation>Маска пуста.</translation>
+    </message>
+</context>
+<context>
+    <name>QualityDlg</name>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDlg</name>
+    <message>
+        <source>Application Language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Настройки</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeDlg</name>
+    <message>
+        <source>Show this on startup</source>
+        <translation>Показывать при запуске</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Подписаться</translation>
+    </message>
+    <message>
+        <source>Join our newsletter to stay tuned about news, discounts and freebies.</source>
+        <translation>Подпишитесь на нашу рассылку, чтобы узнавать о новостях, скидках и бесплатных предложениях.</translation>
+    </message>
+    <message>
+        <source>Your Email:</source>
+        <translation>Ваш e-mail:</translation>
+    </message>
+    <message>
+        <source>Like us on Facebook</source>
+        <translation>Оцените нас в Facebook</translation>
+    </message>
+    <message>
+        <source>Follow us on Twitter</source>
+        <translation>Читайте нас в Twitter</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Empty email</source>
+        <translation>Введите адрес e-mail.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,122 @@
+#include "settingsdlg.h"
+#include "dialogtesting.h"
+
+#include <QComboBox>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+const QString localeKey = QStringLiteral("Settings/Locale");
+
+QStringList itemCodes(const QComboBox* box)
+{
+    QStringList codes;
+    for (int i = 0; i < box->count(); ++i)
+        codes << box->itemData(i).toString();
+    return codes;
+}
+
+QStringList itemTexts(const QComboBox* box)
+{
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i)
+        texts << box->itemText(i);
+    return texts;
+}
+
+using SettingsDlgTest = DialogTest;
+
+TEST_F(SettingsDlgTest, ListsEnglishThenTheCatalogsByFileName)
+{
+    SettingsDlg dialog(nullptr);
+    auto* box = dialog.findChild<QComboBox*>();
+    EXPECT_EQ(itemCodes(box), QStringList({"en", "ar", "de", "es", "fr", "it", "ja", "ko", "nb_NO",
+                                           "pt_BR", "ru", "sr", "tr", "zh"}));
+    EXPECT_EQ(itemTexts(box),
+              QStringList({"English", "Arabic", "German", "Spanish", "French", "Italian",
+                           "Japanese", "Korean", "Norwegian Bokmal", "Portuguese", "Russian",
+                           "Serbian", "Turkish", "Chinese"}));
+}
+
+struct CurrentLanguageCase
+{
+    const char* name;
+    QVariant stored;
+    QString current;
+};
+
+class CurrentLanguage : public DialogTest, public ::testing::WithParamInterface<CurrentLanguageCase>
+{
+};
+
+TEST_P(CurrentLanguage, IsTheItemWithTheStoredCodeElseEnglish)
+{
+    ASSERT_EQ(QLocale::system().name(), QStringLiteral("de_DE"));
+    const CurrentLanguageCase& c = GetParam();
+    store(localeKey, c.stored);
+    SettingsDlg dialog(nullptr);
+    EXPECT_EQ(dialog.selectedLocale(), c.current);
+    EXPECT_EQ(dialog.findChild<QComboBox*>()->currentData().toString(), c.current);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, CurrentLanguage,
+    ::testing::Values(CurrentLanguageCase{"German", QStringLiteral("de"), "de"},
+                      CurrentLanguageCase{"BrazilianPortuguese", QStringLiteral("pt_BR"), "pt_BR"},
+                      CurrentLanguageCase{"Norwegian", QStringLiteral("nb_NO"), "nb_NO"},
+                      CurrentLanguageCase{"English", QStringLiteral("en"), "en"},
+                      CurrentLanguageCase{"LanguageWithCountry", QStringLiteral("ru_RU"), "en"},
+                      CurrentLanguageCase{"OtherCase", QStringLiteral("DE"), "en"},
+                      CurrentLanguageCase{"Unknown", QStringLiteral("xx"), "en"},
+                      CurrentLanguageCase{"NothingGermanSystem", QVariant(), "en"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LanguageChoiceCase
+{
+    const char* name;
+    QVariant stored;
+    int downPresses;
+    Ending ending;
+    QVariant afterwards;
+};
+
+class LanguageChoice : public DialogTest, public ::testing::WithParamInterface<LanguageChoiceCase>
+{
+};
+
+TEST_P(LanguageChoice, IsStoredOnlyByOk)
+{
+    const LanguageChoiceCase& c = GetParam();
+    store(localeKey, c.stored);
+    SettingsDlg dialog(nullptr);
+    auto* box = dialog.findChild<QComboBox*>();
+
+    execWith(dialog, [&] {
+        box->setFocus();
+        for (int i = 0; i < c.downPresses; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        end(dialog, c.ending);
+    });
+    EXPECT_EQ(stored(localeKey), c.afterwards);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, LanguageChoice,
+    ::testing::Values(LanguageChoiceCase{"NextLanguageOk", QStringLiteral("de"), 1, Ending::Ok,
+                                         QStringLiteral("es")},
+                      LanguageChoiceCase{"NextLanguageCancel", QStringLiteral("de"), 1,
+                                         Ending::Cancel, QStringLiteral("de")},
+                      LanguageChoiceCase{"NextLanguageEsc", QStringLiteral("de"), 1, Ending::Esc,
+                                         QStringLiteral("de")},
+                      LanguageChoiceCase{"NextLanguageClose", QStringLiteral("de"), 1,
+                                         Ending::Close, QStringLiteral("de")},
+                      LanguageChoiceCase{"NothingStoredOkStoresEnglish", QVariant(), 0, Ending::Ok,
+                                         QStringLiteral("en")},
+                      LanguageChoiceCase{"NothingStoredCancelStoresNothing", QVariant(), 2,
+                                         Ending::Cancel, QVariant()},
+                      LanguageChoiceCase{"LastLanguageOk", QStringLiteral("tr"), 1, Ending::Ok,
+                                         QStringLiteral("zh")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
