@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +50,33 @@ TEST(WriteImageFile, ReadOnlyFolderKeepsTheOldFileAndLeavesNoTemporaryFile)
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(fileBytes(target), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
+}
+
+TEST(WriteImageFile, DiskFillingUpMidWriteKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath("picture.bmp");
+    ASSERT_TRUE(twoTonePicture(8, 6).save(target));
+    const QByteArray before = fileBytes(target);
+    QImage noisy(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, QRandomGenerator::global()->generate());
+
+    // A file size limit makes every write past 4 KiB fail, as a full disk does.
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writeImageFile(noisy, target, "bmp", -1);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
 }
 
 TEST(WriterFormat, FollowsTheSuffixWhateverItsCase)
