@@ -159,7 +159,7 @@ Size</source>
     </message>
     <message>
         <source>About</source>
-        <translation>حول</translation>
+        <translation>حول البرنامج</translation>
     </message>
     <message>
         <source>Show the application&apos;s About box</source>

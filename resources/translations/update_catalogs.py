@@ -237,7 +237,7 @@ TRANSLATIONS = {
         ko="창에 맞추기", nb_NO="Tilpass til vinduet", pt_BR="Ajustar à janela",
         ru="По размеру окна", sr="Уклопи у прозор", tr="Pencereye sığdır", zh="适合窗口"),
     "About": dict(
-        ar="حول", de="Über", es="Acerca de", fr="À propos", it="Informazioni", ja="バージョン情報",
+        ar="حول البرنامج", de="Über", es="Acerca de", fr="À propos", it="Informazioni", ja="バージョン情報",
         ko="정보", nb_NO="Om", pt_BR="Sobre", ru="О программе", sr="О програму", tr="Hakkında",
         zh="关于"),
     "Show the application's About box": dict(
