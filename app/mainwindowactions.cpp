@@ -36,7 +36,7 @@ QToolButton* nameButton(QToolBar* toolBar, QAction* action, const char* name)
 void MainWindow::createActions()
 {
     openAct = new QAction(makeIcon(":/img/open.svg"), tr("Open..."), this);
-    openAct->setShortcut(QKeySequence::Open);
+    openAct->setShortcuts(QKeySequence::Open);
     openAct->setStatusTip(tr("Open an existing file"));
     connect(openAct, &QAction::triggered, this, &MainWindow::open);
 
@@ -49,34 +49,34 @@ void MainWindow::createActions()
     connect(loadMaskAct, &QAction::triggered, this, &MainWindow::loadMask);
 
     saveAct = new QAction(tr("Save"), this);
-    saveAct->setShortcut(QKeySequence::Save);
+    saveAct->setShortcuts(QKeySequence::Save);
     saveAct->setStatusTip(tr("Save the image"));
     connect(saveAct, &QAction::triggered, this, &MainWindow::save);
 
     saveAsAct =
         new QAction(makeIcon(":/img/save.svg", ":/img/save-disabled.svg"), tr("Save As..."), this);
-    saveAsAct->setShortcut(QKeySequence::SaveAs);
+    saveAsAct->setShortcuts(QKeySequence::SaveAs);
     saveAsAct->setStatusTip(tr("Save the image under a new name"));
     connect(saveAsAct, &QAction::triggered, this, &MainWindow::saveAs);
 
     closeAct = new QAction(tr("Close"), this);
-    closeAct->setShortcut(QKeySequence::Close);
+    closeAct->setShortcuts(QKeySequence::Close);
     closeAct->setStatusTip(tr("Close this image"));
     connect(closeAct, &QAction::triggered, this, &MainWindow::closeImage);
 
     exitAct = new QAction(tr("Exit"), this);
-    exitAct->setShortcut(QKeySequence::Quit);
+    exitAct->setShortcuts(QKeySequence::Quit);
     exitAct->setMenuRole(QAction::QuitRole);
     exitAct->setStatusTip(tr("Exit the application"));
     connect(exitAct, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     copyAct = new QAction(tr("Copy to Clipboard"), this);
-    copyAct->setShortcut(QKeySequence::Copy);
+    copyAct->setShortcuts(QKeySequence::Copy);
     copyAct->setStatusTip(tr("Copy image to clipboard"));
     connect(copyAct, &QAction::triggered, this, &MainWindow::copyToClipboard);
 
     pasteAct = new QAction(tr("Paste from Clipboard"), this);
-    pasteAct->setShortcut(QKeySequence::Paste);
+    pasteAct->setShortcuts(QKeySequence::Paste);
     pasteAct->setStatusTip(tr("Load the image from clipboard"));
     connect(pasteAct, &QAction::triggered, this, &MainWindow::openFromClipboard);
 
@@ -91,23 +91,23 @@ void MainWindow::createActions()
 
     undoAct = undoGroup.createUndoAction(this, tr("Undo"));
     undoAct->setIcon(makeIcon(":/img/undo.svg", ":/img/undo-disabled.svg"));
-    undoAct->setShortcut(QKeySequence::Undo);
+    undoAct->setShortcuts(QKeySequence::Undo);
     undoAct->setStatusTip(tr("Undo the last action"));
 
     redoAct = undoGroup.createRedoAction(this, tr("Redo"));
     redoAct->setIcon(makeIcon(":/img/redo.svg", ":/img/redo-disabled.svg"));
-    redoAct->setShortcut(QKeySequence::Redo);
+    redoAct->setShortcuts(QKeySequence::Redo);
     redoAct->setStatusTip(tr("Redo the previously undone action"));
 
     preferencesAct = new QAction(makeIcon(":/img/preferences.svg"), tr("Preferences"), this);
-    preferencesAct->setShortcut(QKeySequence::Preferences);
+    preferencesAct->setShortcuts(QKeySequence::Preferences);
     preferencesAct->setMenuRole(QAction::PreferencesRole);
     preferencesAct->setStatusTip(tr("Changes the general program settings"));
     connect(preferencesAct, &QAction::triggered, this, &MainWindow::settings);
 
     clearSelectionAct = new QAction(makeIcon(":/img/clear.svg", ":/img/clear-disabled.svg"),
                                     tr("Clear Selection"), this);
-    clearSelectionAct->setShortcut(QKeySequence::Delete);
+    clearSelectionAct->setShortcuts(QKeySequence::Delete);
     clearSelectionAct->setStatusTip(tr("Clear Selection"));
     connect(clearSelectionAct, &QAction::triggered, this, &MainWindow::clearAll);
 
@@ -118,14 +118,14 @@ void MainWindow::createActions()
 
     mendfillAct =
         new QAction(makeIcon(":/img/run.svg", ":/img/run-disabled.svg"), tr("Mendfill"), this);
-    mendfillAct->setShortcut(QKeySequence::Refresh);
+    mendfillAct->setShortcuts(QKeySequence::Refresh);
     mendfillAct->setIconText(tr("Erase"));
     mendfillAct->setStatusTip(tr("Start Restoration Process"));
     connect(mendfillAct, &QAction::triggered, this, &MainWindow::mendfill);
 
     zoomInAct = new QAction(makeIcon(":/img/zoom-in.svg", ":/img/zoom-in-disabled.svg"),
                             tr("Zoom In"), this);
-    zoomInAct->setShortcut(QKeySequence::ZoomIn);
+    zoomInAct->setShortcuts(QKeySequence::ZoomIn);
     zoomInAct->setStatusTip(tr("Zoom In"));
     connect(zoomInAct, &QAction::triggered, view, &MainView::zoomIn);
 
@@ -136,7 +136,7 @@ void MainWindow::createActions()
 
     zoomOutAct = new QAction(makeIcon(":/img/zoom-out.svg", ":/img/zoom-out-disabled.svg"),
                              tr("Zoom Out"), this);
-    zoomOutAct->setShortcut(QKeySequence::ZoomOut);
+    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
     zoomOutAct->setStatusTip(tr("Zoom Out"));
     connect(zoomOutAct, &QAction::triggered, view, &MainView::zoomOut);
 
@@ -159,7 +159,7 @@ void MainWindow::createActions()
     connect(twitterAct, &QAction::triggered, this, &MainWindow::twitter);
 
     helpAct = new QAction(makeIcon(":/img/help.svg"), tr("Help"), this);
-    helpAct->setShortcut(QKeySequence::HelpContents);
+    helpAct->setShortcuts(QKeySequence::HelpContents);
     helpAct->setStatusTip(tr("Show the application's Help"));
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
 

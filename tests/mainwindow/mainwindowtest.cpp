@@ -1,0 +1,492 @@
+#include "mainwindow.h"
+#include "document.h"
+#include "donor.h"
+#include "guidelayer.h"
+#include "lassotool.h"
+#include "linetool.h"
+#include "magicwandtool.h"
+#include "mainview.h"
+#include "markertool.h"
+#include "movetool.h"
+#include "polygonallassotool.h"
+#include "scribble.h"
+#include "sliderspinbox.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QRgb Red = 0xFFFF0000;
+const QRgb Green = 0xFF00FF00;
+const QRgb Eraser = 0xFFFFFFFF;
+
+QList<QKeySequence> keys(QKeySequence::StandardKey key)
+{
+    return QKeySequence::keyBindings(key);
+}
+
+QList<QKeySequence> keys(int key)
+{
+    return key ? QList<QKeySequence>{QKeySequence(key)} : QList<QKeySequence>{};
+}
+
+QString entries(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (QAction* action : actions)
+        texts.append(action->isSeparator() ? "-" : action->text());
+    return texts.join('|');
+}
+} // namespace
+
+class MainWindowTest : public WindowTest
+{
+protected:
+    QToolBar* toolBar(const QString& title) const
+    {
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            if (bar->windowTitle() == title)
+                return bar;
+        return nullptr;
+    }
+    // The untitled left toolbars are known by an action they hold.
+    QToolBar* toolBarWith(const QString& actionText) const
+    {
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            if (bar->actions().contains(action(actionText)))
+                return bar;
+        return nullptr;
+    }
+    QLabel* zoomLabel() const { return window->statusBar()->findChild<QLabel*>(); }
+    Document* document() const { return view()->document; }
+};
+
+TEST_F(MainWindowTest, ActionsCarryTheirTextsShortcutsAndButtons)
+{
+    const struct
+    {
+        const char* text;
+        QList<QKeySequence> shortcuts;
+        bool checkable;
+        const char* button; // object name of its toolbar button, empty when it has none
+    } cases[] = {
+        {"Open...", keys(QKeySequence::Open), false, ""},
+        {"Save Mask", keys(0), false, ""},
+        {"Load Mask", keys(0), false, ""},
+        {"Save", keys(QKeySequence::Save), false, ""},
+        {"Save As...", keys(QKeySequence::SaveAs), false, ""},
+        {"Close", keys(QKeySequence::Close), false, ""},
+        {"Exit", keys(QKeySequence::Quit), false, ""},
+        {"Copy to Clipboard", keys(QKeySequence::Copy), false, ""},
+        {"Paste from Clipboard", keys(QKeySequence::Paste), false, ""},
+        {"Clear List", keys(0), false, ""},
+        {"Undo", keys(QKeySequence::Undo), false, "undoBtn"},
+        {"Redo", keys(QKeySequence::Redo), false, "redoBtn"},
+        {"Preferences", keys(QKeySequence::Preferences), false, ""},
+        {"Clear Selection", keys(QKeySequence::Delete), false, "clearBtn"},
+        {"Clear Donor", keys(Qt::SHIFT + Qt::Key_Delete), false, ""},
+        {"Mendfill", keys(QKeySequence::Refresh), false, "mendfillBtn"},
+        {"Zoom In", keys(QKeySequence::ZoomIn), false, "zoomInBtn"},
+        {"Normal View", keys(0), false, "normalSizeBtn"},
+        {"Zoom Out", keys(QKeySequence::ZoomOut), false, "zoomOutBtn"},
+        {"Zoom to Fit", keys(0), false, "zoomToFitBtn"},
+        {"About", keys(0), false, ""},
+        {"Share", keys(0), false, ""},
+        {"Twitter", keys(0), false, ""},
+        {"Help", keys(QKeySequence::HelpContents), false, "helpBtn"},
+        {"Welcome", keys(0), false, ""},
+        {"Eraser", keys(Qt::Key_E), true, "eraserBtn"},
+        {"Mask", keys(Qt::Key_R), true, "maskBtn"},
+        {"Donor", keys(Qt::Key_G), true, "donorBtn"},
+        {"Marker", keys(Qt::Key_M), true, "markerBtn"},
+        {"Guide Lines", keys(0), true, "lineBtn"},
+        {"Clear Lines", keys(0), false, ""},
+        {"Magic Wand", keys(Qt::Key_W), true, "magicWandBtn"},
+        {"Lasso", keys(Qt::Key_L), true, "lassoBtn"},
+        {"Polygonal Lasso", keys(Qt::Key_P), true, "polygonalLassoBtn"},
+        {"Move Image", keys(0), true, "moveBtn"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QAction* act = action(c.text);
+        ASSERT_NE(act, nullptr);
+        EXPECT_EQ(act->shortcuts(), c.shortcuts);
+        EXPECT_EQ(act->isCheckable(), c.checkable);
+        EXPECT_EQ(act->isChecked(), QString(c.text) == "Marker" || QString(c.text) == "Mask");
+        if (*c.button) {
+            auto* button = window->findChild<QToolButton*>(c.button);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->defaultAction(), act);
+        }
+    }
+    EXPECT_EQ(action("Welcome")->statusTip(), "Show the application's Welcome ");
+}
+
+TEST_F(MainWindowTest, MenusListTheirEntriesInOrder)
+{
+    EXPECT_EQ(entries(window->menuBar()->actions()), "File|Edit|View|-|Help");
+    const struct
+    {
+        const char* title;
+        const char* entries;
+    } cases[] = {
+        {"File", "Open...|Save|Save As...|-|Recent Files|-|Close|Exit"},
+        {"Edit", "Undo|Redo|-|Copy to Clipboard|Paste from Clipboard|-|Mendfill|Clear Selection|"
+                 "Clear Donor|-|Load Mask|Save Mask|-|Preferences"},
+        {"View", "Zoom In|Zoom Out|Normal View|Zoom to Fit|-"},
+        {"Help", "About|Share|Twitter|Welcome|Help"},
+        {"Recent Files", "|||||-|Clear List"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QMenu* menu = nullptr;
+        for (QMenu* m : window->findChildren<QMenu*>())
+            if (m->title() == c.title)
+                menu = m;
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(entries(menu->actions()), c.entries);
+    }
+}
+
+TEST_F(MainWindowTest, SpecialButtons)
+{
+    auto* mendfill = window->findChild<QToolButton*>("mendfillBtn");
+    ASSERT_NE(mendfill, nullptr);
+    EXPECT_EQ(mendfill->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(mendfill->text(), "Erase");
+
+    // Clear Lines is reached only through the arrow of the Guide Lines button.
+    auto* line = window->findChild<QToolButton*>("lineBtn");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->popupMode(), QToolButton::MenuButtonPopup);
+    ASSERT_NE(line->menu(), nullptr);
+    EXPECT_EQ(entries(line->menu()->actions()), "Clear Lines");
+
+    for (const char* title : {"File", "Edit", "View", "Mendfill", "Help", "Marker", "MagicWand"}) {
+        SCOPED_TRACE(title);
+        ASSERT_NE(toolBar(title), nullptr);
+        EXPECT_EQ(window->toolBarArea(toolBar(title)), Qt::TopToolBarArea);
+        EXPECT_FALSE(toolBar(title)->isMovable());
+    }
+    EXPECT_EQ(window->toolBarArea(toolBarWith("Marker")), Qt::LeftToolBarArea);
+    EXPECT_EQ(window->toolBarArea(toolBarWith("Mask")), Qt::LeftToolBarArea);
+    EXPECT_EQ(window->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(MainWindowTest, EnabledStatesFollowThePictureAndTheMarkings)
+{
+    enum State { NoPicture, Picture, Masked, DonorOnly, Closed };
+    const QStringList names = {"Copy to Clipboard",
+                               "Close",
+                               "Zoom In",
+                               "Zoom Out",
+                               "Zoom to Fit",
+                               "Normal View",
+                               "Save",
+                               "Save As...",
+                               "Load Mask",
+                               "Save Mask",
+                               "Mendfill",
+                               "Clear Selection",
+                               "Clear Donor",
+                               "Open...",
+                               "Paste from Clipboard"};
+    const struct
+    {
+        State state;
+        const char* enabled; // one letter per name above
+        bool toolBars;       // left toolbars, View Original and the zoom label
+    } cases[] = {
+        {NoPicture, "-------------YY", false}, {Picture, "YYYYYYYYY----YY", true},
+        {Masked, "YYYYYYYYYYYYYYY", true},     {DonorOnly, "YYYYYYYYY--YYYY", true},
+        {Closed, "-------------YY", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.state));
+        TearDown();
+        SetUp();
+        if (c.state != NoPicture)
+            openPicture();
+        if (c.state == Masked)
+            drag({{20, 20}, {40, 30}, {60, 40}});
+        if (c.state == DonorOnly) {
+            action("Donor")->trigger();
+            drag({{20, 20}, {40, 30}, {60, 40}});
+        }
+        if (c.state == Closed) {
+            drag({{20, 20}, {40, 30}, {60, 40}});
+            action("Close")->trigger();
+        }
+        for (int i = 0; i < names.size(); ++i)
+            EXPECT_EQ(action(names[i])->isEnabled(), c.enabled[i] == 'Y') << names[i].toStdString();
+        EXPECT_EQ(!toolBarWith("Marker")->isHidden(), c.toolBars);
+        EXPECT_EQ(!toolBarWith("Mask")->isHidden(), c.toolBars);
+        EXPECT_EQ(!zoomLabel()->isHidden(), c.toolBars);
+        QToolButton* viewOriginal = nullptr;
+        for (QToolButton* button : toolBar("File")->findChildren<QToolButton*>())
+            if (button->toolTip() == "View Original")
+                viewOriginal = button;
+        ASSERT_NE(viewOriginal, nullptr);
+        EXPECT_EQ(viewOriginal->isEnabled(), c.toolBars);
+    }
+}
+
+TEST_F(MainWindowTest, PickingToolsAndModesSetsToolLayerColourAndBars)
+{
+    enum Tool { Marker, Lasso, Polygon, Wand, Line, Pan };
+    enum LayerKind { Mask, Donor, Guide };
+    const struct
+    {
+        QStringList picks;
+        Tool tool;
+        LayerKind layer;
+        QRgb color;       // ignored for the guide-line tool
+        const char* bars; // mask/donor bar, Marker bar, MagicWand bar: 'Y' shown
+    } cases[] = {
+        {{"Marker"}, Marker, Mask, Red, "YY-"},
+        {{"Lasso"}, Lasso, Mask, Red, "Y--"},
+        {{"Polygonal Lasso"}, Polygon, Mask, Red, "Y--"},
+        {{"Magic Wand"}, Wand, Mask, Red, "Y-Y"},
+        {{"Donor", "Magic Wand"}, Wand, Donor, Green, "Y-Y"},
+        {{"Donor", "Polygonal Lasso"}, Polygon, Donor, Green, "Y--"},
+        {{"Eraser"}, Marker, Mask, Eraser, "YY-"},
+        {{"Eraser", "Donor"}, Marker, Donor, Eraser, "YY-"},
+        {{"Eraser", "Donor", "Marker"}, Marker, Donor, Green, "YY-"},
+        {{"Guide Lines"}, Line, Guide, 0, "---"},
+        {{"Donor", "Guide Lines", "Marker"}, Marker, Donor, Green, "YY-"},
+        {{"Move Image"}, Pan, Mask, 0, "---"},
+        {{"Donor", "Move Image", "Lasso"}, Lasso, Donor, Green, "Y--"},
+        {{"Donor", "Mask"}, Marker, Mask, Red, "YY-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picks.join(", ").toStdString());
+        TearDown();
+        SetUp();
+        openPicture();
+        for (const QString& pick : c.picks)
+            action(pick)->trigger();
+
+        MainView* canvas = view();
+        LayerTool* tool = canvas->currentTool;
+        ASSERT_NE(tool, nullptr);
+        switch (c.tool) {
+        case Marker:
+            EXPECT_NE(dynamic_cast<MarkerTool*>(tool), nullptr);
+            break;
+        case Lasso:
+            EXPECT_NE(dynamic_cast<LassoTool*>(tool), nullptr);
+            break;
+        case Polygon:
+            EXPECT_NE(dynamic_cast<PolygonalLassoTool*>(tool), nullptr);
+            break;
+        case Wand:
+            EXPECT_NE(dynamic_cast<MagicWandTool*>(tool), nullptr);
+            break;
+        case Line:
+            EXPECT_NE(dynamic_cast<LineTool*>(tool), nullptr);
+            break;
+        case Pan:
+            EXPECT_EQ(tool, canvas->panTool);
+            break;
+        }
+        Layer* layers[] = {document()->maskLayer, document()->donorLayer, document()->guideLayer};
+        EXPECT_EQ(canvas->currentLayer, layers[c.layer]);
+        if (c.tool != Line && c.tool != Pan) {
+            EXPECT_EQ(tool->color, c.color);
+        }
+        // The donor shows only in donor mode, the guide layer only under Guide Lines.
+        EXPECT_EQ(document()->donorLayer->visible, c.layer == Donor);
+        EXPECT_EQ(document()->guideLayer->visible, c.layer == Guide);
+        EXPECT_EQ(!toolBarWith("Mask")->isHidden(), c.bars[0] == 'Y');
+        EXPECT_EQ(!toolBar("Marker")->isHidden(), c.bars[1] == 'Y');
+        EXPECT_EQ(!toolBar("MagicWand")->isHidden(), c.bars[2] == 'Y');
+    }
+}
+
+TEST_F(MainWindowTest, DonorModeToolsPaintGreenOntoTheDonor)
+{
+    openPicture();
+    action("Donor")->trigger();
+    action("Lasso")->trigger();
+    drag({{30, 30}, {80, 30}, {80, 80}, {30, 80}});
+    const QRect donorRect = document()->donorLayer->changedRect;
+    ASSERT_TRUE(donorRect.isValid());
+    EXPECT_FALSE(document()->maskLayer->changedRect.isValid());
+    bool green = false;
+    for (int y = donorRect.top(); y <= donorRect.bottom() && !green; ++y)
+        for (int x = donorRect.left(); x <= donorRect.right() && !green; ++x)
+            green = document()->donorLayer->image->pixel(x, y) == Green;
+    EXPECT_TRUE(green);
+}
+
+TEST_F(MainWindowTest, NewPictureStartsWithTheMarkerInMaskMode)
+{
+    openPicture();
+    action("Donor")->trigger();
+    action("Magic Wand")->trigger();
+    openPicture(120, 80);
+    EXPECT_NE(dynamic_cast<MarkerTool*>(view()->currentTool), nullptr);
+    EXPECT_EQ(view()->currentTool->color, Red);
+    EXPECT_EQ(view()->currentLayer, document()->maskLayer);
+    EXPECT_TRUE(action("Marker")->isChecked());
+    EXPECT_TRUE(action("Mask")->isChecked());
+    EXPECT_FALSE(toolBar("Marker")->isHidden());
+    EXPECT_TRUE(toolBar("MagicWand")->isHidden());
+}
+
+TEST_F(MainWindowTest, BracketKeysStepTheMarkerSizeWithinItsRange)
+{
+    const struct
+    {
+        const char* pick; // empty: no picture, the marker is current from the start
+        int start;
+        char key;
+        int expected;
+    } cases[] = {
+        {"", 495, ']', 500},         {"", 500, ']', 500},          {"", 5, '[', 1},
+        {"", 40, '[', 30},           {"Marker", 40, ']', 50},      {"Eraser", 40, ']', 50},
+        {"Eraser", 40, '[', 30},     {"Lasso", 40, ']', 40},       {"Polygonal Lasso", 40, '[', 40},
+        {"Magic Wand", 40, ']', 40}, {"Guide Lines", 40, ']', 40}, {"Move Image", 40, '[', 40},
+        {"space", 40, ']', 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.pick) + " " + c.key + " from " + std::to_string(c.start));
+        TearDown();
+        SetUp();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const QString pick = c.pick;
+        if (!pick.isEmpty())
+            openPicture();
+        if (pick == "space")
+            QTest::keyPress(view(), Qt::Key_Space);
+        else if (!pick.isEmpty())
+            action(pick)->trigger();
+
+        SliderSpinBox* box = sliderBox("Marker\nSize");
+        ASSERT_NE(box, nullptr);
+        box->slider->setValue(c.start);
+        QSignalSpy spy(box, &SliderSpinBox::valueChanged);
+        QTest::keyClick(view(), c.key);
+
+        EXPECT_EQ(box->slider->value(), c.expected);
+        EXPECT_EQ(spy.count(), c.expected != c.start ? 1 : 0);
+        if (c.expected != c.start) {
+            EXPECT_EQ(QSettings().value("Settings/MarkerSize").toInt(), c.expected);
+        }
+        auto* marker =
+            dynamic_cast<MarkerTool*>(view()->savedTool ? view()->savedTool : view()->currentTool);
+        if (marker) {
+            EXPECT_EQ(marker->size, c.expected);
+        }
+        if (pick == "space")
+            QTest::keyRelease(view(), Qt::Key_Space);
+    }
+}
+
+TEST_F(MainWindowTest, StoredMarkerSizeOutsideTheRangeIsShownClamped)
+{
+    for (int stored : {0, 900}) {
+        SCOPED_TRACE(stored);
+        TearDown();
+        SetUp();
+        QSettings().setValue("Settings/MarkerSize", stored);
+        delete window;
+        window = new MainWindow;
+        EXPECT_EQ(sliderBox("Marker\nSize")->slider->value(), stored ? 500 : 1);
+        EXPECT_EQ(dynamic_cast<MarkerTool*>(view()->currentTool)->size, stored);
+    }
+}
+
+TEST_F(MainWindowTest, ToleranceBoxSetsTheWandAndStoresIt)
+{
+    openPicture();
+    action("Magic Wand")->trigger();
+    sliderBox("Tolerance")->slider->setValue(77);
+    EXPECT_EQ(dynamic_cast<MagicWandTool*>(view()->currentTool)->tolerance, 77);
+    EXPECT_EQ(QSettings().value("Settings/MagicWandTolerance").toInt(), 77);
+}
+
+TEST_F(MainWindowTest, ZoomReportShowsPercentAndLimitsTheZoomActions)
+{
+    openPicture();
+    const struct
+    {
+        float zoom;
+        const char* label;
+        bool zoomIn, zoomOut, normal;
+    } cases[] = {
+        {0.0625f, "6%", true, false, true}, {16.0f, "1600%", false, true, true},
+        {1.0f, "100%", true, true, false},  {0.999f, "99%", true, true, true},
+        {2.5f, "250%", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        emit view()->zoomFactorChanged(c.zoom);
+        EXPECT_EQ(zoomLabel()->text(), c.label);
+        EXPECT_EQ(action("Zoom In")->isEnabled(), c.zoomIn);
+        EXPECT_EQ(action("Zoom Out")->isEnabled(), c.zoomOut);
+        EXPECT_EQ(action("Normal View")->isEnabled(), c.normal);
+    }
+}
+
+TEST(MainWindowShow, FirstShowZoomsToFitOnceAndSkipsTheWelcomeWhenSwitchedOff)
+{
+    useFreshSettings();
+    QTemporaryDir dir;
+    QImage picture(100, 80, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString path = dir.filePath("small.png");
+    ASSERT_TRUE(picture.save(path));
+
+    auto* window = new MainWindow;
+    window->loadFile(path);
+    MainView* view = window->findChild<MainView*>();
+    ASSERT_NE(view->document, nullptr);
+    view->normalSize();
+    window->show();
+    // A 100 x 80 picture fits a window of at least 950 x 600 several times over.
+    EXPECT_TRUE(QTest::qWaitFor([view] { return view->zoomFactor > 2.0f; }, 3000));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    view->normalSize();
+    window->hide();
+    window->show();
+    QTest::qWait(800);
+    EXPECT_FLOAT_EQ(view->zoomFactor, 1.0f);
+    delete window;
+}
+
+TEST(MainWindowShow, FirstShowOpensTheWelcomeOnlyOnce)
+{
+    useFreshSettings();
+    QSettings().setValue("Settings/ShowWelcomeScreen", true);
+    auto* window = new MainWindow;
+    int opened = 0;
+    auto closeDialogs = [&opened] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++opened;
+            modal->close();
+        }
+    };
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, closeDialogs);
+    watcher.start(50);
+    window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&opened] { return opened == 1; }, 3000));
+    window->hide();
+    window->show();
+    QTest::qWait(800);
+    EXPECT_EQ(opened, 1);
+    delete window;
+}
