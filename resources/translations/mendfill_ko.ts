@@ -71,11 +71,11 @@ Size</source>
     </message>
     <message>
         <source>Exit</source>
-        <translation>끝내기</translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Exit the application</source>
-        <translation>프로그램을 끝냅니다</translation>
+        <translation>프로그램을 종료합니다</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
@@ -287,7 +287,7 @@ Size</source>
     </message>
     <message>
         <source>Ready</source>
-        <translation>준비</translation>
+        <translation>준비됨</translation>
     </message>
     <message>
         <source>Cannot read file %1.</source>

@@ -111,12 +111,12 @@ TRANSLATIONS = {
         ru="Закрыть это изображение", sr="Затвори ову слику", tr="Bu resmi kapat",
         zh="关闭此图像"),
     "Exit": dict(
-        ar="خروج", de="Beenden", es="Salir", fr="Quitter", it="Esci", ja="終了", ko="끝내기",
+        ar="خروج", de="Beenden", es="Salir", fr="Quitter", it="Esci", ja="終了", ko="종료",
         nb_NO="Avslutt", pt_BR="Sair", ru="Выход", sr="Изађи", tr="Çıkış", zh="退出"),
     "Exit the application": dict(
         ar="الخروج من التطبيق", de="Die Anwendung beenden", es="Salir de la aplicación",
         fr="Quitter l'application", it="Esci dall'applicazione", ja="アプリケーションを終了します",
-        ko="프로그램을 끝냅니다", nb_NO="Avslutt programmet", pt_BR="Sair do aplicativo",
+        ko="프로그램을 종료합니다", nb_NO="Avslutt programmet", pt_BR="Sair do aplicativo",
         ru="Выйти из приложения", sr="Изађи из програма", tr="Uygulamadan çık",
         zh="退出应用程序"),
     "Copy to Clipboard": dict(
@@ -415,7 +415,7 @@ TRANSLATIONS = {
         pt_BR="Ver original", ru="Показать оригинал", sr="Прикажи оригинал",
         tr="Orijinali göster", zh="查看原图"),
     "Ready": dict(
-        ar="جاهز", de="Bereit", es="Listo", fr="Prêt", it="Pronto", ja="準備完了", ko="준비",
+        ar="جاهز", de="Bereit", es="Listo", fr="Prêt", it="Pronto", ja="準備完了", ko="준비됨",
         nb_NO="Klar", pt_BR="Pronto", ru="Готово", sr="Спремно", tr="Hazır", zh="就绪"),
     "Cannot read file %1.": dict(
         ar="تعذّرت قراءة الملف %1.", de="Die Datei %1 kann nicht gelesen werden.",
