@@ -14,9 +14,12 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -489,4 +492,54 @@ TEST(MainWindowShow, FirstShowOpensTheWelcomeOnlyOnce)
     QTest::qWait(800);
     EXPECT_EQ(opened, 1);
     delete window;
+}
+
+TEST_F(MainWindowTest, CancelInTheSaveQuestionKeepsTheWindowButStoresItsGeometry)
+{
+    openPicture();
+    window->setWindowModified(true);
+    QPointer<MainWindow> alive(window);
+    QTimer::singleShot(0, [] {
+        QWidget* question = QApplication::activeModalWidget();
+        ASSERT_NE(question, nullptr);
+        for (QPushButton* button : question->findChildren<QPushButton*>())
+            if (button->text() == "Cancel")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    EXPECT_FALSE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(view()->document, nullptr);
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(QSettings().value("Settings/MainWindowGeometry").toByteArray().isEmpty());
+}
+
+TEST_F(MainWindowTest, AcceptedCloseDeletesTheWindow)
+{
+    openPicture();
+    QPointer<MainWindow> alive(window);
+    EXPECT_TRUE(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    window = nullptr;
+}
+
+TEST_F(MainWindowTest, ViewOriginalShowsTheFileOnlyWhileHeld)
+{
+    openPicture();
+    QToolButton* button = nullptr;
+    for (QToolButton* b : toolBar("File")->findChildren<QToolButton*>())
+        if (b->toolTip() == "View Original")
+            button = b;
+    ASSERT_NE(button, nullptr);
+    const int layers = view()->layers.size();
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(view()->layers.size(), layers + 1);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(view()->layers.size(), layers);
+    // A release without a layer (the file is gone) changes nothing.
+    QFile::remove(window->windowFilePath());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(view()->layers.size(), layers);
 }

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 
 TEST(StartUp, NamesPlaceTheSettingsStoreUnderOrganizationAndApplication)
@@ -138,4 +139,38 @@ TEST(StartUp, OptionLikeArgumentEndsTheProgramWithExitCodeOne)
         EXPECT_FALSE(stored.contains("Settings/MainWindowGeometry"));
         EXPECT_TRUE(stored.childGroups().filter("RecentFileList").isEmpty());
     }
+}
+
+TEST(StartUp, FirstPositionalArgumentOpensAsAPicture)
+{
+    QTemporaryDir home;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString first = home.filePath("first.png");
+    const QString second = home.filePath("second.png");
+    ASSERT_TRUE(picture.save(first));
+    ASSERT_TRUE(picture.save(second));
+    const QString store = home.filePath("config/Ostvale/Mendfill.conf");
+    QSettings(store, QSettings::IniFormat).setValue("Settings/ShowWelcomeScreen", false);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(MENDFILL_PROGRAM, {first, second});
+    ASSERT_TRUE(program.waitForStarted());
+    // Opening a file records it in the recent-files list, which is the trace the run leaves.
+    const bool opened = QTest::qWaitFor(
+        [&] {
+            return !QSettings(store, QSettings::IniFormat).value("RecentFileList/File1").isNull();
+        },
+        20000);
+    QSettings stored(store, QSettings::IniFormat);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(stored.value("RecentFileList/File1").toString(), first);
+    EXPECT_FALSE(stored.contains("RecentFileList/File2"));
+    program.kill();
+    program.waitForFinished();
 }
