@@ -111,9 +111,9 @@ bool drawnIn(const QImage& image, QRgb colour)
     return visible > 0;
 }
 
-QString hex(QRgb rgb)
+std::string hex(QRgb rgb)
 {
-    return QColor(rgb).name();
+    return QColor(rgb).name().toStdString();
 }
 
 QString readStyleSheet()
@@ -394,9 +394,8 @@ TEST_F(StyledToolBar, CheckedToolIsLighterAndAnyToolUnderTheMouseIsBlack)
     EXPECT_EQ(hex(backgroundOf(lasso)), "#2b2b2b");
 
     for (QToolButton* button : {marker, lasso}) {
-        button->setAttribute(Qt::WA_UnderMouse, true);
+        QTest::mouseMove(button);
         EXPECT_EQ(hex(backgroundOf(button)), "#000000") << qPrintable(button->objectName());
-        button->setAttribute(Qt::WA_UnderMouse, false);
     }
 }
 
