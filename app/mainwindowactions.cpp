@@ -19,7 +19,7 @@ QIcon makeIcon(const QString& normal, const QString& disabled = QString())
 {
     QIcon icon(normal);
     if (!disabled.isEmpty())
-        icon.addPixmap(QPixmap(disabled), QIcon::Disabled, QIcon::Off);
+        icon.addFile(disabled, QSize(), QIcon::Disabled, QIcon::Off); // any size, not just 64 px
     return icon;
 }
 
