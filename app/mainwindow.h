@@ -7,11 +7,14 @@
 #include <QUndoGroup>
 
 #include <atomic>
+#include <memory>
 
 #include "exifmetadata.h"
 #include "fillprogress.h"
+#include "fillworkers.h"
 
 class Document;
+struct FillRun;
 class ImageLayer;
 class LassoTool;
 class LineTool;
@@ -140,7 +143,12 @@ private:
     ExifMetadata exifData;
     QLabel* zoomLabel = nullptr;
     QTimer progressTimer;
-    FillProgress fillProgress{};
+    // Fill run (mainwindowfill.cpp): every run has its own cancel flag and progress record in
+    // fillRun, shared with its worker; fillWorkers cancels the workers still running and waits for
+    // them when the window is destroyed, so none outlives it.
+    std::shared_ptr<FillRun> fillRun;
+    FillWorkers fillWorkers;
+    // Written by the destructor only; the runs' own flags are in FillRun.
     std::atomic<bool> cancelFlag{false};
     QUndoGroup undoGroup;
 
@@ -207,3 +215,8 @@ private:
 // Stored marker size and magic-wand tolerance, with their defaults (mainwindowtools.cpp).
 int storedMarkerSize();
 int storedTolerance();
+
+// Start folder of the open dialog and preselected Save As filter, from the settings store
+// (mainwindowsettings.cpp).
+QString lastFolder();
+int storedFormatIndex();

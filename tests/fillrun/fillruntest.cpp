@@ -1,0 +1,324 @@
+// The fill run on a real main window, driven as a user would: open a picture, paint over the
+// object, run the fill, cancel it, undo and redo it, close the window while it runs.
+#include "application.h"
+#include "document.h"
+#include "imagelayer.h"
+#include "mainview.h"
+#include "mainwindow.h"
+#include "scribble.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+const QRgb Dark = 0xFF303030;
+const QRgb Light = 0xFFD0D0D0;
+const QRgb Object = 0xFFFF00FF;
+const int MarkerSize = 40;
+const int RunTimeoutMs = 120000;
+
+// A checkerboard of two greys with a magenta object in it.
+QImage makePicture(QSize size, QRect object)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, ((x / 6 + y / 6) % 2) ? Dark : Light);
+    QPainter(&picture).fillRect(object, QColor::fromRgba(Object));
+    return picture;
+}
+
+// Counts the queued calls the window receives: every signal of a worker arrives as one.
+class QueuedCallCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
+// Runs action once, as soon as the fill's progress dialog is up.
+void whenProgressShows(std::function<void(QProgressDialog*)> action)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(dialog);
+    });
+    timer->start(1);
+}
+
+void clickCancel(QProgressDialog* dialog)
+{
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+        if (button->text() == "Cancel") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "the progress dialog has no Cancel button";
+}
+
+// Processes events until done() holds or timeoutMs have passed; true when it held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = RunTimeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Lets finished workers end and delete themselves.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class FillRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setApplicationNames();
+        QSettings().clear();
+        QSettings().setValue("Settings/ShowWelcomeScreen", false);
+        QSettings().setValue("Settings/MarkerSize", MarkerSize);
+        ASSERT_TRUE(folder.isValid());
+        window = new MainWindow;
+        window->resize(1000, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(600); // the first show fits the canvas after 500 ms
+        view = window->findChild<MainView*>();
+        ASSERT_NE(view, nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete window.data();
+        settle();
+    }
+
+    QAction* action(const QString& text) const
+    {
+        for (QAction* act : window->findChildren<QAction*>())
+            if (act->text().remove('&') == text)
+                return act;
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+
+    void open(const QImage& picture)
+    {
+        const QString path = folder.filePath("picture.png");
+        ASSERT_TRUE(picture.save(path));
+        window->loadFile(path);
+        ASSERT_NE(view->document, nullptr);
+    }
+
+    QPoint toCanvas(QPointF p) const
+    {
+        return (view->offset + view->zoomFactor * (p + QPointF(0.5, 0.5))).toPoint();
+    }
+
+    // One marker stroke zigzagging over area, close enough to cover every pixel in it.
+    void paintOver(const QRect& area)
+    {
+        const int width = int(float(MarkerSize) / view->zoomFactor);
+        const int step = qMax(1, width / 2);
+        QVector<QPoint> points;
+        bool leftToRight = true;
+        for (int y = area.top(); y < area.bottom() + step; y += step) {
+            const int row = qMin(y, area.bottom());
+            points << QPoint(leftToRight ? area.left() : area.right(), row)
+                   << QPoint(leftToRight ? area.right() : area.left(), row);
+            leftToRight = !leftToRight;
+        }
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, toCanvas(points.first()));
+        // QTest's moves do not carry a held button to the widget; a drag needs real events.
+        for (const QPoint& p : points) {
+            QMouseEvent move(QEvent::MouseMove, toCanvas(p), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+        }
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, toCanvas(points.last()));
+    }
+
+    QImage picture() const { return view->document->imageLayer->image->copy(); }
+    QUndoStack& history() const { return view->document->undoStack; }
+
+    QTemporaryDir folder;
+    QPointer<MainWindow> window;
+    MainView* view = nullptr;
+};
+} // namespace
+
+TEST_F(FillRunTest, FillsOnlyTheMarkedRegionAsOneUndoStep)
+{
+    const QRect object(70, 50, 12, 12);
+    open(makePicture(QSize(160, 120), object));
+    const QImage original = picture();
+    paintOver(object);
+    QAction* mendfillAct = action("Mendfill");
+    ASSERT_TRUE(mendfillAct->isEnabled());
+    const QRect changed = view->document->maskLayer->changedRect;
+    ASSERT_TRUE(changed.contains(object))
+        << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height()
+        << " zoom " << view->zoomFactor;
+    const int steps = history().count();
+
+    mendfillAct->trigger();
+    ASSERT_TRUE(waitUntil([&] { return history().count() == steps + 1; }));
+
+    const QImage filled = picture();
+    const QSet<QRgb> texture{Dark, Light};
+    for (int y = 0; y < filled.height(); ++y) {
+        for (int x = 0; x < filled.width(); ++x) {
+            if (object.contains(x, y)) {
+                ASSERT_TRUE(texture.contains(filled.pixel(x, y))) << x << "," << y;
+            } else if (!changed.contains(x, y)) {
+                ASSERT_EQ(filled.pixel(x, y), original.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_FALSE(mendfillAct->isEnabled()) << "the marks are cleared with the fill";
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), original);
+    EXPECT_EQ(view->document->maskLayer->changedRect, changed);
+    EXPECT_TRUE(mendfillAct->isEnabled());
+
+    action("Redo")->trigger();
+    EXPECT_EQ(picture(), filled);
+    EXPECT_FALSE(mendfillAct->isEnabled());
+}
+
+TEST_F(FillRunTest, ClearSelectionRemovesTheMarksAsOneUndoStep)
+{
+    const QRect object(70, 50, 12, 12);
+    open(makePicture(QSize(160, 120), object));
+    paintOver(object);
+    const int steps = history().count();
+    QAction* clearSelectionAct = action("Clear Selection");
+    ASSERT_TRUE(clearSelectionAct->isEnabled());
+
+    clearSelectionAct->trigger();
+    EXPECT_EQ(history().count(), steps + 1);
+    EXPECT_FALSE(view->document->maskLayer->changedRect.isValid());
+    EXPECT_FALSE(action("Mendfill")->isEnabled());
+
+    action("Undo")->trigger();
+    EXPECT_TRUE(view->document->maskLayer->changedRect.isValid());
+    EXPECT_TRUE(action("Mendfill")->isEnabled());
+}
+
+// A job large enough that the engine is still busy when Cancel is clicked.
+class CancelTest : public FillRunTest
+{
+protected:
+    void SetUp() override
+    {
+        FillRunTest::SetUp();
+        QImage large = makePicture(QSize(320, 240), object);
+        QRandomGenerator random(7);
+        for (int y = 0; y < large.height(); ++y)
+            for (int x = 0; x < large.width(); ++x)
+                if (!object.contains(x, y))
+                    large.setPixel(x, y, large.pixel(x, y) ^ (random.generate() & 0x0F0F0F));
+        open(large);
+        original = picture();
+        paintOver(object);
+        steps = history().count();
+        calls.count = 0;
+        window->installEventFilter(&calls);
+    }
+
+    const QRect object{110, 80, 100, 75};
+    QImage original;
+    int steps = 0;
+    QueuedCallCounter calls;
+};
+
+TEST_F(CancelTest, CancelLeavesThePictureAndHistoryAlone)
+{
+    whenProgressShows(clickCancel);
+    action("Mendfill")->trigger();
+    // started() and the run's (empty) result reach the window.
+    ASSERT_TRUE(waitUntil([&] { return calls.count >= 2; }));
+    settle();
+
+    EXPECT_EQ(picture(), original);
+    EXPECT_EQ(history().count(), steps);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    EXPECT_TRUE(action("Mendfill")->isEnabled()) << "the marks stay for another try";
+}
+
+TEST_F(CancelTest, ACancelledRunNeverDeliversIntoTheNextRun)
+{
+    QAction* mendfillAct = action("Mendfill");
+    whenProgressShows([mendfillAct](QProgressDialog* dialog) {
+        clickCancel(dialog);
+        mendfillAct->trigger();
+    });
+    mendfillAct->trigger();
+    ASSERT_TRUE(waitUntil([&] { return history().count() == steps + 1; }));
+    // Both runs' started() and results have reached the window.
+    ASSERT_TRUE(waitUntil([&] { return calls.count >= 4; }));
+    settle();
+
+    EXPECT_EQ(history().count(), steps + 1) << "only the second run's picture is applied";
+    EXPECT_NE(picture(), original);
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), original);
+}
+
+TEST_F(CancelTest, ClosingTheWindowDuringARunIsSafe)
+{
+    // ASan reports any use of the window, its document or a run's state after they are gone.
+    whenProgressShows([this](QProgressDialog*) { window->close(); });
+    action("Mendfill")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return window.isNull(); }));
+}
+
+TEST_F(CancelTest, DestroyingTheWindowRightAfterTheStartIsSafe)
+{
+    action("Mendfill")->trigger();
+    delete window.data();
+    EXPECT_TRUE(window.isNull());
+}
