@@ -112,7 +112,10 @@ void MainWindow::mendfillError(const QString& text)
 
 void MainWindow::clearAll()
 {
-    if (!document)
+    // An empty macro would still be recorded as an undo step that does nothing.
+    if (!document ||
+        (!document->maskLayer->changedRect.isValid() &&
+         !document->donorLayer->changedRect.isValid() && document->guideLayer->lines.isEmpty()))
         return;
     document->undoStack.beginMacro(QString());
     clearMask();

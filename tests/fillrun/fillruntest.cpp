@@ -2,6 +2,8 @@
 // object, run the fill, cancel it, undo and redo it, close the window while it runs.
 #include "application.h"
 #include "document.h"
+#include "donor.h"
+#include "guidelayer.h"
 #include "imagelayer.h"
 #include "mainview.h"
 #include "mainwindow.h"
@@ -167,6 +169,12 @@ protected:
                    << QPoint(leftToRight ? area.right() : area.left(), row);
             leftToRight = !leftToRight;
         }
+        drag(points);
+    }
+
+    // Presses at the first point, drags through the others and releases at the last.
+    void drag(const QVector<QPoint>& points)
+    {
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, toCanvas(points.first()));
         // QTest's moves do not carry a held button to the widget; a drag needs real events.
         for (const QPoint& p : points) {
@@ -175,6 +183,13 @@ protected:
             QApplication::sendEvent(view, &move);
         }
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, toCanvas(points.last()));
+    }
+
+    void drawGuideLine(QPoint from, QPoint to)
+    {
+        action("Guide Lines")->trigger();
+        drag({from, (from + to) / 2, to});
+        action("Marker")->trigger();
     }
 
     QImage picture() const { return view->document->imageLayer->image->copy(); }
@@ -191,6 +206,9 @@ TEST_F(FillRunTest, FillsOnlyTheMarkedRegionAsOneUndoStep)
     const QRect object(70, 50, 12, 12);
     open(makePicture(QSize(160, 120), object));
     const QImage original = picture();
+    drawGuideLine(QPoint(10, 100), QPoint(150, 100));
+    const QVector<QLine> lines = view->document->guideLayer->lines;
+    ASSERT_EQ(lines.size(), 1);
     paintOver(object);
     QAction* mendfillAct = action("Mendfill");
     ASSERT_TRUE(mendfillAct->isEnabled());
@@ -216,35 +234,58 @@ TEST_F(FillRunTest, FillsOnlyTheMarkedRegionAsOneUndoStep)
     }
     EXPECT_TRUE(window->isWindowModified());
     EXPECT_FALSE(mendfillAct->isEnabled()) << "the marks are cleared with the fill";
+    EXPECT_TRUE(view->document->guideLayer->lines.isEmpty());
     EXPECT_FALSE(QApplication::activeModalWidget());
 
     action("Undo")->trigger();
     EXPECT_EQ(picture(), original);
     EXPECT_EQ(view->document->maskLayer->changedRect, changed);
+    EXPECT_EQ(view->document->guideLayer->lines, lines);
     EXPECT_TRUE(mendfillAct->isEnabled());
 
     action("Redo")->trigger();
     EXPECT_EQ(picture(), filled);
     EXPECT_FALSE(mendfillAct->isEnabled());
+    EXPECT_TRUE(view->document->guideLayer->lines.isEmpty());
 }
 
-TEST_F(FillRunTest, ClearSelectionRemovesTheMarksAsOneUndoStep)
+TEST_F(FillRunTest, ClearActionsRemoveTheirMarksAsOneUndoStep)
 {
-    const QRect object(70, 50, 12, 12);
-    open(makePicture(QSize(160, 120), object));
-    paintOver(object);
-    const int steps = history().count();
-    QAction* clearSelectionAct = action("Clear Selection");
-    ASSERT_TRUE(clearSelectionAct->isEnabled());
+    struct Case
+    {
+        const char* action;
+        std::function<void()> mark;
+        std::function<bool()> marked;
+    };
+    const Case cases[] = {
+        {"Clear Lines", [this] { drawGuideLine(QPoint(10, 20), QPoint(150, 90)); },
+         [this] { return !view->document->guideLayer->lines.isEmpty(); }},
+        {"Clear Donor",
+         [this] {
+             action("Donor")->trigger();
+             paintOver(QRect(20, 20, 30, 20));
+             action("Mask")->trigger();
+         },
+         [this] { return view->document->donorLayer->changedRect.isValid(); }},
+        {"Clear Selection", [this] { paintOver(QRect(70, 50, 12, 12)); },
+         [this] { return view->document->maskLayer->changedRect.isValid(); }},
+    };
+    for (const Case& c : cases) {
+        open(makePicture(QSize(160, 120), QRect(70, 50, 12, 12)));
+        int steps = history().count();
+        action(c.action)->trigger();
+        EXPECT_EQ(history().count(), steps) << c.action << " with nothing to clear";
 
-    clearSelectionAct->trigger();
-    EXPECT_EQ(history().count(), steps + 1);
-    EXPECT_FALSE(view->document->maskLayer->changedRect.isValid());
-    EXPECT_FALSE(action("Mendfill")->isEnabled());
+        c.mark();
+        ASSERT_TRUE(c.marked()) << c.action;
+        steps = history().count();
+        action(c.action)->trigger();
+        EXPECT_FALSE(c.marked()) << c.action;
+        EXPECT_EQ(history().count(), steps + 1) << c.action;
 
-    action("Undo")->trigger();
-    EXPECT_TRUE(view->document->maskLayer->changedRect.isValid());
-    EXPECT_TRUE(action("Mendfill")->isEnabled());
+        action("Undo")->trigger();
+        EXPECT_TRUE(c.marked()) << c.action;
+    }
 }
 
 // A job large enough that the engine is still busy when Cancel is clicked.
