@@ -9,6 +9,8 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -33,16 +35,47 @@ void levelParameters(int n, int levels, int* randomSamples, int* neighbourCount)
     }
 }
 
+// The box of a level's targets, empty when it has none. Only targets ever hold a match, so the
+// offset map covers this box alone.
+cv::Rect targetBox(const cv::Mat& mask)
+{
+    int minX = mask.cols, minY = mask.rows, maxX = -1, maxY = -1;
+    for (int y = 0; y < mask.rows; ++y) {
+        const uchar* row = mask.ptr<uchar>(y);
+        for (int x = 0; x < mask.cols; ++x) {
+            if (isTargetCode(row[x])) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    return maxX < 0 ? cv::Rect() : cv::Rect(minX, minY, maxX - minX + 1, maxY - minY + 1);
+}
+
+// A map with no match anywhere: every element (-1, -1), every byte 0xFF.
+cv::Mat emptyOffsetMap(cv::Size size)
+{
+    cv::Mat map(size, CV_32SC2);
+    if (!map.empty()) {
+        std::memset(map.data, 0xFF, map.total() * map.elemSize());
+    }
+    return map;
+}
+
 // Starts the finer level n - 1 from what level n committed. Only positions that are targets at
 // the finer level receive a value: a known pixel there (possible at odd sizes, where the doubled
 // position is not the one the reduction sampled) must keep its colour.
-void carryDown(const cv::Mat& coarseMask, const cv::Mat& coarseOffsets, cv::Mat* fineImage,
-               cv::Mat* fineMask, cv::Mat* fineOffsets)
+void carryDown(const cv::Mat& coarseMask, const cv::Mat& coarseOffsets, cv::Point coarseOrigin,
+               cv::Mat* fineImage, cv::Mat* fineMask, cv::Mat* fineOffsets, cv::Point fineOrigin)
 {
-    for (int i = 0; i < coarseMask.rows; ++i) {
+    for (int r = 0; r < coarseOffsets.rows; ++r) {
+        const int i = coarseOrigin.y + r;
         const uchar* codes = coarseMask.ptr<uchar>(i);
-        const cv::Vec2i* offsets = coarseOffsets.ptr<cv::Vec2i>(i);
-        for (int j = 0; j < coarseMask.cols; ++j) {
+        const cv::Vec2i* offsets = coarseOffsets.ptr<cv::Vec2i>(r);
+        for (int c = 0; c < coarseOffsets.cols; ++c) {
+            const int j = coarseOrigin.x + c;
             if (codes[j] != MaskFilled) {
                 continue;
             }
@@ -50,9 +83,10 @@ void carryDown(const cv::Mat& coarseMask, const cv::Mat& coarseOffsets, cv::Mat*
             if (!isTargetCode(fineCode)) {
                 continue;
             }
-            const int x = 2 * offsets[j][0];
-            const int y = 2 * offsets[j][1];
-            fineOffsets->at<cv::Vec2i>(2 * i, 2 * j) = cv::Vec2i(x, y);
+            const int x = 2 * offsets[c][0];
+            const int y = 2 * offsets[c][1];
+            fineOffsets->at<cv::Vec2i>(2 * i - fineOrigin.y, 2 * j - fineOrigin.x) =
+                cv::Vec2i(x, y);
             fineCode = MaskFilled;
             fineImage->at<cv::Vec3b>(2 * i, 2 * j) = fineImage->at<cv::Vec3b>(y, x);
         }
@@ -101,7 +135,8 @@ bool fillImage(FillParams* params, FillProgress* progress, const std::atomic<boo
         cv::resize(guides[l - 1], guides[l], pictures[l].size(), 0, 0, cv::INTER_LINEAR);
     }
 
-    cv::Mat offsetMap(pictures[levels - 1].size(), CV_32SC2, cv::Scalar(-1, -1));
+    cv::Rect offsetBox = targetBox(masks[levels - 1]);
+    cv::Mat offsetMap = emptyOffsetMap(offsetBox.size());
     for (int n = levels - 1; n >= 0; --n) {
         if (cancelled(cancel)) {
             break;
@@ -117,13 +152,17 @@ bool fillImage(FillParams* params, FillProgress* progress, const std::atomic<boo
         const std::uint64_t seed = params->seed != 0 ? params->seed + std::uint64_t(n) : 0;
         {
             LevelFiller filler(randomSamples, neighbourCount, cancel, params->guideWeight, seed);
+            filler.offsetOrigin = offsetBox.tl();
             LevelMats level{&pictures[n], &masks[n], &guides[n]};
             filler.fillLevel(&level, &level, &offsetMap, progress ? &progress->percent : nullptr);
         }
         if (n > 0) {
-            cv::Mat finerOffsets(pictures[n - 1].size(), CV_32SC2, cv::Scalar(-1, -1));
-            carryDown(masks[n], offsetMap, &pictures[n - 1], &masks[n - 1], &finerOffsets);
+            const cv::Rect finerBox = targetBox(masks[n - 1]);
+            cv::Mat finerOffsets = emptyOffsetMap(finerBox.size());
+            carryDown(masks[n], offsetMap, offsetBox.tl(), &pictures[n - 1], &masks[n - 1],
+                      &finerOffsets, finerBox.tl());
             offsetMap = finerOffsets;
+            offsetBox = finerBox;
             pictures[n].release();
             masks[n].release();
             guides[n].release();

@@ -17,10 +17,17 @@ bool inside(const cv::Mat& m, cv::Point q)
 
 const cv::Point noMatch(-1, -1);
 
-cv::Point offsetAt(const cv::Mat& offsetMap, cv::Point q)
+// A counting pass first lets the point lists be allocated once, at their final size.
+template <typename Predicate> size_t countCodes(const cv::Mat& mask, Predicate predicate)
 {
-    const cv::Vec2i v = offsetMap.at<cv::Vec2i>(q);
-    return cv::Point(v[0], v[1]);
+    size_t count = 0;
+    for (int y = 0; y < mask.rows; ++y) {
+        const uchar* row = mask.ptr<uchar>(y);
+        for (int x = 0; x < mask.cols; ++x) {
+            count += predicate(row[x]) ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 std::uint64_t tickSeed()
@@ -73,17 +80,25 @@ bool LevelFiller::fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offse
     return true;
 }
 
+cv::Point LevelFiller::matchAt(cv::Point q) const
+{
+    q -= offsetOrigin;
+    if (!inside(*offsetMap, q)) {
+        return noMatch;
+    }
+    const cv::Vec2i v = offsetMap->at<cv::Vec2i>(q);
+    return cv::Point(v[0], v[1]);
+}
+
 void LevelFiller::fillPixel(cv::Point p)
 {
     prepareSamples(p);
 
     int best = INT_MAX;
     cv::Point bestPos(0, 0);
-    if (inside(*offsetMap, p)) {
-        const cv::Point previous = offsetAt(*offsetMap, p);
-        if (previous != noMatch) {
-            candidateCost(previous, &best, &bestPos);
-        }
+    const cv::Point previous = matchAt(p);
+    if (previous != noMatch) {
+        candidateCost(previous, &best, &bestPos);
     }
 
     const cv::Mat& sourceMask = *source->mask;
@@ -91,11 +106,7 @@ void LevelFiller::fillPixel(cv::Point p)
         if (best == 0) {
             break;
         }
-        const cv::Point q(p.x + s.dx, p.y + s.dy);
-        if (!inside(*offsetMap, q)) {
-            continue;
-        }
-        const cv::Point match = offsetAt(*offsetMap, q);
+        const cv::Point match = matchAt(cv::Point(p.x + s.dx, p.y + s.dy));
         if (match == noMatch) {
             continue;
         }
@@ -106,14 +117,31 @@ void LevelFiller::fillPixel(cv::Point p)
     }
 
     if (randomSamples > 0) {
+        // Random donors land anywhere in the level, so each one is a cache miss. A copy of the
+        // generator draws a few candidates ahead to fetch their patches early; the generator
+        // itself then advances by exactly the draws used, as if drawn one by one.
         const int count = int(donors.size());
-        for (int i = 0; i < randomSamples && best != 0; ++i) {
-            candidateCost(donors[rng.uniform(0, count)], &best, &bestPos);
+        constexpr int ahead = 8;
+        cv::Point upcoming[ahead];
+        cv::RNG lookahead = rng;
+        for (int i = 0; i < ahead && i < randomSamples; ++i) {
+            upcoming[i] = donors[lookahead.uniform(0, count)];
+            prefetchPatch(upcoming[i]);
+        }
+        int used = 0;
+        for (; used < randomSamples && best != 0; ++used) {
+            const cv::Point candidate = upcoming[used % ahead];
+            if (used + ahead < randomSamples) {
+                upcoming[used % ahead] = donors[lookahead.uniform(0, count)];
+                prefetchPatch(upcoming[used % ahead]);
+            }
+            candidateCost(candidate, &best, &bestPos);
+        }
+        for (int i = 0; i < used; ++i) {
+            rng.next();
         }
     } else {
-        for (const cv::Point& d : donors) {
-            candidateCost(d, &best, &bestPos);
-        }
+        searchAllDonors(&best, &bestPos);
     }
     commit(p, bestPos);
 }
@@ -179,10 +207,10 @@ void LevelFiller::commit(cv::Point p, cv::Point from)
     const cv::Vec3b color = source->image->at<cv::Vec3b>(from);
     target->image->at<cv::Vec3b>(p) = color;
     target->mask->at<uchar>(p) = MaskFilled;
-    offsetMap->at<cv::Vec2i>(p) = cv::Vec2i(from.x, from.y);
+    offsetMap->at<cv::Vec2i>(p - offsetOrigin) = cv::Vec2i(from.x, from.y);
     // The level is filled from itself: later candidates read this pixel through the packed copy.
     if (target == source && window.contains(p)) {
-        uchar* q = packed.data() +
+        uchar* q = packed.get() +
                    8 * (size_t(p.y - window.y) * size_t(window.width) + size_t(p.x - window.x));
         q[0] = color[0];
         q[1] = color[1];
@@ -205,8 +233,10 @@ void LevelFiller::prepareSamples(cv::Point p)
         maxDy = std::max(maxDy, s.dy);
         PackedSample& packedSample = packedSamples[i];
         packedSample.offset = 8 * (s.dy * window.width + s.dx);
-        std::copy(s.color, s.color + 3, packedSample.values);
-        std::copy(s.guide, s.guide + 3, packedSample.values + 3);
+        for (int ch = 0; ch < 3; ++ch) {
+            packedSample.costs[ch] = colorCost + 256 + s.color[ch];
+            packedSample.costs[ch + 3] = guideCost + 256 + s.guide[ch];
+        }
     }
     fastMinX = window.x - minDx;
     fastMaxX = window.x + window.width - 1 - maxDx;
@@ -222,10 +252,14 @@ void LevelFiller::candidateCost(cv::Point candidate, int* best, cv::Point* bestP
         return;
     }
     const uchar* centre =
-        packed.data() + 8 * (size_t(candidate.y - window.y) * size_t(window.width) +
-                             size_t(candidate.x - window.x));
-    const int* cc = colorCost + 256;
-    const int* gc = guideCost + 256;
+        packed.get() + 8 * (size_t(candidate.y - window.y) * size_t(window.width) +
+                            size_t(candidate.x - window.x));
+    packedCost(centre, candidate, best, bestPos);
+}
+
+inline void LevelFiller::packedCost(const unsigned char* centre, cv::Point candidate, int* best,
+                                    cv::Point* bestPos) const
+{
     const int limit = *best;
     int sum = 0;
     for (const PackedSample& s : packedSamples) {
@@ -233,8 +267,8 @@ void LevelFiller::candidateCost(cv::Point candidate, int* best, cv::Point* bestP
         if (q[6] == MaskTarget) {
             sum += penalty;
         } else {
-            sum += cc[s.values[0] - q[0]] + cc[s.values[1] - q[1]] + cc[s.values[2] - q[2]] +
-                   gc[s.values[3] - q[3]] + gc[s.values[4] - q[4]] + gc[s.values[5] - q[5]];
+            sum += s.costs[0][-q[0]] + s.costs[1][-q[1]] + s.costs[2][-q[2]] + s.costs[3][-q[3]] +
+                   s.costs[4][-q[4]] + s.costs[5][-q[5]];
         }
         if (sum >= limit) {
             return;
@@ -242,6 +276,37 @@ void LevelFiller::candidateCost(cv::Point candidate, int* best, cv::Point* bestP
     }
     *best = sum;
     *bestPos = candidate;
+}
+
+void LevelFiller::searchAllDonors(int* best, cv::Point* bestPos) const
+{
+    const size_t stride = window.width;
+    for (const cv::Point& d : donors) {
+        if (d.x < fastMinX || d.x > fastMaxX || d.y < fastMinY || d.y > fastMaxY) {
+            patchCost(samples, d, best, bestPos);
+        } else {
+            packedCost(packed.get() +
+                           8 * (size_t(d.y - window.y) * stride + size_t(d.x - window.x)),
+                       d, best, bestPos);
+        }
+    }
+}
+
+void LevelFiller::prefetchPatch(cv::Point candidate) const
+{
+    if (candidate.x < fastMinX || candidate.x > fastMaxX || candidate.y < fastMinY ||
+        candidate.y > fastMaxY) {
+        return;
+    }
+    // The nearest samples decide most candidates: fetch the rows just around the centre.
+    const uchar* centre =
+        packed.get() + 8 * (size_t(candidate.y - window.y) * size_t(window.width) +
+                            size_t(candidate.x - window.x));
+    const std::ptrdiff_t row = 8 * std::ptrdiff_t(window.width);
+    for (std::ptrdiff_t dy = -row; dy <= row; dy += row) {
+        __builtin_prefetch(centre + dy - 8);
+        __builtin_prefetch(centre + dy + 8);
+    }
 }
 
 void LevelFiller::packSource(const std::vector<cv::Point>& order)
@@ -263,12 +328,12 @@ void LevelFiller::packSource(const std::vector<cv::Point>& order)
     window = cv::Rect(cv::Point(minX - margin, minY - margin),
                       cv::Point(maxX + margin + 1, maxY + margin + 1)) &
              cv::Rect(0, 0, image.cols, image.rows);
-    packed.assign(8 * size_t(window.area()), 0);
+    packed.reset(new uchar[8 * size_t(window.area())]);
     for (int y = 0; y < window.height; ++y) {
         const uchar* color = image.ptr<uchar>(window.y + y) + 3 * window.x;
         const uchar* guide = source->guide->ptr<uchar>(window.y + y) + 3 * window.x;
         const uchar* code = source->mask->ptr<uchar>(window.y + y) + window.x;
-        uchar* q = packed.data() + 8 * size_t(y) * size_t(window.width);
+        uchar* q = packed.get() + 8 * size_t(y) * size_t(window.width);
         for (int x = 0; x < window.width; ++x, q += 8) {
             q[0] = color[3 * x];
             q[1] = color[3 * x + 1];
@@ -277,6 +342,7 @@ void LevelFiller::packSource(const std::vector<cv::Point>& order)
             q[4] = guide[3 * x + 1];
             q[5] = guide[3 * x + 2];
             q[6] = code[x];
+            q[7] = 0;
         }
     }
 }
@@ -294,6 +360,7 @@ void LevelFiller::buildCostTables(double a, double weight)
 
 void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out)
 {
+    out->reserve(out->size() + countCodes(mask, [](uchar code) { return code == MaskDonor; }));
     for (int y = 0; y < mask.rows; ++y) {
         const uchar* row = mask.ptr<uchar>(y);
         for (int x = 0; x < mask.cols; ++x) {
@@ -306,6 +373,7 @@ void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out)
 
 void collectTargetPoints(const cv::Mat& mask, std::vector<cv::Point>* out)
 {
+    out->reserve(out->size() + countCodes(mask, isTargetCode));
     for (int y = 0; y < mask.rows; ++y) {
         const uchar* row = mask.ptr<uchar>(y);
         for (int x = 0; x < mask.cols; ++x) {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One known neighbour of the pixel being filled: its offset and its target colour and guide.
@@ -40,6 +41,8 @@ public:
     // source; falls back to patchCost for a patch that leaves the packed window.
     void candidateCost(cv::Point candidate, int* best, cv::Point* bestPos) const;
     void commit(cv::Point p, cv::Point from);
+    // The offset map's entry for q, or (-1, -1).
+    cv::Point matchAt(cv::Point q) const;
     void buildCostTables(double a, double weight);
 
     int randomSamples;
@@ -52,6 +55,9 @@ public:
     LevelMats* source = nullptr;
     cv::Mat* offsetMap = nullptr;
     double guideWeight;
+    // Level position of the offset map's first element. Only targets ever hold a match, so the
+    // driver keeps the map over the targets' box alone; positions outside it have no match.
+    cv::Point offsetOrigin{0, 0};
     // One generator per level: it shuffles the visiting order and draws the random donors.
     cv::RNG rng;
 
@@ -61,19 +67,26 @@ public:
     void packSource(const std::vector<cv::Point>& order);
 
 private:
-    // A sample as candidateCost reads it: the byte offset of its pixel in the packed window and
-    // its six colour and guide bytes.
+    // A sample as candidateCost reads it: the byte offset of its pixel in the packed window and,
+    // per colour and guide byte, the cost table entry of difference 0 shifted by the sample's
+    // value, so that the cost of a source byte b is one load at -b.
     struct PackedSample
     {
         int offset;
-        unsigned char values[6];
+        const int* costs[6];
     };
+
+    void prefetchPatch(cv::Point candidate) const;
+    void packedCost(const unsigned char* centre, cv::Point candidate, int* best,
+                    cv::Point* bestPos) const;
+    // The exhaustive search of the coarsest level: every donor, in list order.
+    void searchAllDonors(int* best, cv::Point* bestPos) const;
 
     std::vector<NeighbourSample> samples;
     std::vector<PackedSample> packedSamples;
     // Colour, guide and code of the source interleaved, eight bytes a pixel, over the window of
     // the level where targets and donors lie: a sample is one offset from a candidate.
-    std::vector<unsigned char> packed;
+    std::unique_ptr<unsigned char[]> packed;
     cv::Rect window;
     // Candidates with x and y in these ranges have their whole patch inside the window.
     int fastMinX = 0;

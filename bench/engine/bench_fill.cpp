@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -194,8 +195,24 @@ void photo4000x3000(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(periodic1024)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(noise1024)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(photo4000x3000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// On a shared machine the fastest of several repetitions is the steadiest figure:
+// --benchmark_repetitions=5 reports it as the _min aggregate.
+double fastest(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(periodic1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(noise1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", fastest);
+BENCHMARK(photo4000x3000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->ComputeStatistics("min", fastest);
 
 BENCHMARK_MAIN();

@@ -317,3 +317,22 @@ TEST(LevelFiller, PackedCostEqualsTheGeneralCost)
         }
     }
 }
+
+TEST_F(SmallLevel, OffsetMapMayCoverOnlyTheTargetsBox)
+{
+    mask.at<uchar>(6, 6) = MaskFilled;
+    mask.at<uchar>(6, 7) = MaskTarget;
+    image.at<cv::Vec3b>(2, 3) = cv::Vec3b(0, 0, 255);
+    cv::Mat box(1, 2, CV_32SC2, cv::Scalar(-1, -1));
+    box.at<cv::Vec2i>(0, 0) = cv::Vec2i(2, 2);
+    LevelFiller filler(200, 8, &cancel, 0.5, 42);
+    attach(&filler);
+    filler.offsetMap = &box;
+    filler.offsetOrigin = cv::Point(6, 6);
+    EXPECT_EQ(filler.matchAt({6, 6}), cv::Point(2, 2));
+    EXPECT_EQ(filler.matchAt({5, 6}), cv::Point(-1, -1));
+    EXPECT_EQ(filler.matchAt({8, 6}), cv::Point(-1, -1));
+    filler.fillPixel({7, 6});
+    EXPECT_EQ(box.at<cv::Vec2i>(0, 1), cv::Vec2i(3, 2)) << "propagated from the left neighbour";
+    EXPECT_EQ(image.at<cv::Vec3b>(6, 7), cv::Vec3b(0, 0, 255));
+}
