@@ -3,6 +3,7 @@
 #include "exifmetadata.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -16,6 +17,19 @@ namespace {
 // painters address with 32-bit sizes. Larger files are refused before any pixel is allocated.
 const qint64 MaxPixels = qint64(1) << 29;
 
+// The JPEG decoder fills the missing rows of a cut-off file with grey and only warns, so the
+// read reports success. Scan data never holds a marker byte pair other than restarts, so a
+// complete file has its end-of-image marker after the start of its last scan.
+bool jpegIsComplete(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    const int lastScan = data.lastIndexOf("\xFF\xDA");
+    return lastScan >= 0 && data.indexOf("\xFF\xD9", lastScan) >= 0;
+}
+
 } // namespace
 
 QImage* readImage(const QString& fileName)
@@ -25,6 +39,8 @@ QImage* readImage(const QString& fileName)
         reader.setAutoTransform(true);
         const QSize size = reader.size();
         if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
+            return nullptr;
+        if (reader.format() == "jpeg" && !jpegIsComplete(fileName))
             return nullptr;
         QImage picture = reader.read();
         if (picture.isNull())

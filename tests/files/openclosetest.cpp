@@ -77,8 +77,9 @@ TEST_F(OpenFile, StartsWithTheMarkerInMaskModeAndAnEmptyHistory)
 
 TEST_F(OpenFile, UnreadableFilesAreReportedAndLeaveNoPictureOpen)
 {
-    // A PNG header announcing a picture far too large for memory, a file of noise and a missing
-    // file all fail the same way, after the open picture was closed.
+    // A PNG header announcing a picture far too large for memory, a file of noise, a JPEG cut
+    // off in its scan data and a missing file all fail the same way, after the open picture was
+    // closed.
     ASSERT_TRUE(filled(2, 2, qRgb(1, 2, 3)).save(path("huge.png")));
     QByteArray huge = fileBytes(path("huge.png"));
     const char size[] = {0, 1, char(0x86), char(0xA0), 0, 1, char(0x86), char(0xA0)};
@@ -89,8 +90,18 @@ TEST_F(OpenFile, UnreadableFilesAreReportedAndLeaveNoPictureOpen)
     writeBytes(path("huge.png"), huge);
     writeBytes(path("noise.jpg"), QByteArray(3000, '\x5a'));
     ASSERT_TRUE(filled(30, 20, qRgb(10, 20, 30)).save(path("good.png")));
+    QImage noisy(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb(x * 4, y * 4, (x * y) % 256));
+    ASSERT_TRUE(noisy.save(path("whole.jpg"), "JPG", 95));
+    const QByteArray whole = fileBytes(path("whole.jpg"));
+    writeBytes(path("cut.jpg"), whole.left(whole.size() * 2 / 3));
+    open(path("whole.jpg"));
+    EXPECT_TRUE(pictureOpen()) << "a complete JPEG opens";
 
-    for (const QString& name : {path("huge.png"), path("noise.jpg"), path("missing.jpg")}) {
+    for (const QString& name :
+         {path("huge.png"), path("noise.jpg"), path("cut.jpg"), path("missing.jpg")}) {
         SCOPED_TRACE(name.toStdString());
         open(path("good.png"));
         ASSERT_TRUE(pictureOpen());
