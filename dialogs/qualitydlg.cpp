@@ -1,4 +1,5 @@
 #include "qualitydlg.h"
+#include "settingskeys.h"
 #include "sliderspinbox.h"
 
 #include <QDialogButtonBox>
@@ -9,13 +10,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace {
-const char defaultQualityKey[] = "Settings/DefaultQuality";
-}
-
 int defaultQuality()
 {
-    return QSettings().value(defaultQualityKey, 85).toInt();
+    return QSettings()
+        .value(SettingsKeys::DefaultQuality, SettingsKeys::DefaultQualityDefault)
+        .toInt();
 }
 
 QualityDlg::QualityDlg(QWidget* parent) : QDialog(parent)
@@ -46,6 +45,6 @@ QualityDlg::~QualityDlg() = default;
 
 void QualityDlg::accepted()
 {
-    QSettings().setValue(defaultQualityKey, qualityBox->slider->value());
+    QSettings().setValue(SettingsKeys::DefaultQuality, qualityBox->slider->value());
     QDialog::accept();
 }

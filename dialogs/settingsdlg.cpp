@@ -1,4 +1,5 @@
 #include "settingsdlg.h"
+#include "settingskeys.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,8 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char localeKey[] = "Settings/Locale";
 
 // "mendfill_pt_BR.qm" -> "pt_BR": the extension goes, then everything up to the first "_".
 QString catalogCode(const QString& fileName)
@@ -31,7 +30,8 @@ SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
 
     languageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
 
-    const QString current = QSettings().value(localeKey, QLocale::system().name()).toString();
+    const QString current =
+        QSettings().value(SettingsKeys::Locale, QLocale::system().name()).toString();
 
     const QStringList catalogs =
         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("mendfill*.qm")});
@@ -68,6 +68,6 @@ QString SettingsDlg::selectedLocale() const
 
 void SettingsDlg::accepted()
 {
-    QSettings().setValue(localeKey, selectedLocale());
+    QSettings().setValue(SettingsKeys::Locale, selectedLocale());
     QDialog::accept();
 }

@@ -1,4 +1,5 @@
 #include "welcomedlg.h"
+#include "settingskeys.h"
 #include "webpages.h"
 
 #include <QCheckBox>
@@ -13,13 +14,11 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-namespace {
-const char showWelcomeScreenKey[] = "Settings/ShowWelcomeScreen";
-}
-
 bool showWelcomeScreen()
 {
-    return QSettings().value(showWelcomeScreenKey, true).toBool();
+    return QSettings()
+        .value(SettingsKeys::ShowWelcomeScreen, SettingsKeys::ShowWelcomeScreenDefault)
+        .toBool();
 }
 
 WelcomeDlg::WelcomeDlg(QWidget* parent) : QDialog(parent)
@@ -81,7 +80,7 @@ WelcomeDlg::~WelcomeDlg() = default;
 void WelcomeDlg::subscribe()
 {
     QSettings settings;
-    settings.beginGroup(QStringLiteral("Settings"));
+    settings.beginGroup(SettingsKeys::Group);
     const QString locale =
         settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString();
     settings.endGroup();
@@ -107,7 +106,7 @@ void WelcomeDlg::twitter()
 
 void WelcomeDlg::accepted()
 {
-    QSettings().setValue(showWelcomeScreenKey, showOnStartupBox->isChecked());
+    QSettings().setValue(SettingsKeys::ShowWelcomeScreen, showOnStartupBox->isChecked());
     QDialog::accept();
 }
 
