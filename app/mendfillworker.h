@@ -24,18 +24,19 @@ struct FillRun
     std::unique_ptr<QImage> result;
 };
 
-// Value 0 to 99 shown by the progress dialog for a run at that point, in the single-precision
-// steps the dialog has always shown.
+// Value shown by the progress dialog for a run at that point: the share of finished levels plus
+// the current level's share, in single precision, truncated. Stays below 100 during a run.
 int fillProgressValue(int percent, int level, int levels);
 
 // Runs the fill engine on a copy of a document's layers in its own thread. It reports through
-// queued signals only and never touches the document after construction; it deletes itself
-// once its thread has finished when connected so by its starter.
+// signals only and never touches the document after construction, so the document may change or
+// go while it runs. Its starter connects finished() to deleteLater().
 class MendfillWorker : public QThread
 {
     Q_OBJECT
 
 public:
+    // The two messages of a failed run; not translated.
     static const QString memoryMessage;
     static const QString failureMessage;
 
