@@ -279,6 +279,7 @@ TEST_F(RecentFilesTest, ClosingTheWindowStoresItsGeometryForTheNextStart)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
     const QSize size = first->size();
     ASSERT_TRUE(first->close());
+    EXPECT_FALSE(QSettings().value("Settings/MainWindowGeometry").toByteArray().isEmpty());
 
     MainWindow next;
     EXPECT_EQ(next.size(), size);
