@@ -4,6 +4,9 @@
 #include "spiralwalker.h"
 
 #include <algorithm>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -29,6 +32,94 @@ template <typename Predicate> size_t countCodes(const cv::Mat& mask, Predicate p
     }
     return count;
 }
+
+constexpr int runLength = 32;
+// Plane rows of a run read 32 bytes from the leftmost sample column on, which may pass the
+// window's last pixel: the planes carry that much slack.
+constexpr size_t planePadding = 64;
+
+#if defined(__GNUC__) && defined(__x86_64__)
+bool runsSupported()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// Lower bounds of the colour cost of 32 side-by-side candidates, in units of 256: per sample
+// and channel, the table entry of the absolute difference / 4 (differences from 60 on share the
+// last entry). Stops early, returning true with bounds still partial, once every candidate's
+// bound reaches best; partial bounds remain lower bounds.
+__attribute__((target("avx2"))) bool colorBounds(const uchar* first, size_t plane,
+                                                 const int* offsets, const NeighbourSample* samples,
+                                                 int count, const uchar* table, int best,
+                                                 std::uint16_t* bounds)
+{
+    const __m256i lut =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table)));
+    const __m256i cap = _mm256_set1_epi8(63);
+    const __m256i lowNibble = _mm256_set1_epi8(0x0F);
+    const __m256i zero = _mm256_setzero_si256();
+    const int limit = int(std::min((best + 255LL) / 256, 65535LL));
+    const __m256i threshold = _mm256_set1_epi16(short(limit));
+    __m256i low = zero;
+    __m256i high = zero;
+    for (int i = 0; i < count; ++i) {
+        const uchar* at = first + offsets[i];
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + ch * plane));
+            const __m256i v = _mm256_set1_epi8(char(samples[i].color[ch]));
+            __m256i diff = _mm256_or_si256(_mm256_subs_epu8(x, v), _mm256_subs_epu8(v, x));
+            diff = _mm256_min_epu8(diff, cap);
+            const __m256i index = _mm256_and_si256(_mm256_srli_epi16(diff, 2), lowNibble);
+            const __m256i bound = _mm256_shuffle_epi8(lut, index);
+            low = _mm256_add_epi16(low, _mm256_unpacklo_epi8(bound, zero));
+            high = _mm256_add_epi16(high, _mm256_unpackhi_epi8(bound, zero));
+        }
+        if ((i & 7) == 7) {
+            const __m256i lowDone = _mm256_cmpeq_epi16(_mm256_max_epu16(low, threshold), low);
+            const __m256i highDone = _mm256_cmpeq_epi16(_mm256_max_epu16(high, threshold), high);
+            if (_mm256_movemask_epi8(_mm256_and_si256(lowDone, highDone)) == -1) {
+                break;
+            }
+        }
+    }
+    alignas(32) std::uint16_t lows[16];
+    alignas(32) std::uint16_t highs[16];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lows), low);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(highs), high);
+    // Unpacking works within each 128-bit half: bytes 0-7 and 16-23 went low, 8-15 and 24-31
+    // high.
+    for (int j = 0; j < 8; ++j) {
+        bounds[j] = lows[j];
+        bounds[8 + j] = highs[j];
+        bounds[16 + j] = lows[8 + j];
+        bounds[24 + j] = highs[8 + j];
+    }
+    return true;
+}
+
+bool colorBoundsOfRun(const uchar* first, size_t plane, const int* offsets,
+                      const NeighbourSample* samples, int count, const uchar* table, int best,
+                      std::uint16_t* bounds)
+{
+    // The bounds are summed in 16 bits; sample lists that could overflow take the plain path.
+    if (3 * count * int(*std::max_element(table, table + 16)) > 65535) {
+        return false;
+    }
+    return colorBounds(first, plane, offsets, samples, count, table, best, bounds);
+}
+#else
+bool runsSupported()
+{
+    return false;
+}
+
+bool colorBoundsOfRun(const uchar*, size_t, const int*, const NeighbourSample*, int, const uchar*,
+                      int, std::uint16_t*)
+{
+    return false;
+}
+#endif
 
 std::uint64_t tickSeed()
 {
@@ -66,6 +157,10 @@ bool LevelFiller::fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offse
     }
     buildCostTables(0.0625, guideWeight);
     packSource(order);
+    useRuns = pruneWithBounds && randomSamples == 0 && runsSupported();
+    if (useRuns) {
+        buildColorPlanes();
+    }
 
     const int n = int(order.size());
     for (int k = 0; k < n; ++k) {
@@ -216,6 +311,14 @@ void LevelFiller::commit(cv::Point p, cv::Point from)
         q[1] = color[1];
         q[2] = color[2];
         q[6] = MaskFilled;
+        if (!colorPlanes.empty()) {
+            const size_t plane = size_t(window.area()) + planePadding;
+            const size_t at =
+                size_t(p.y - window.y) * size_t(window.width) + size_t(p.x - window.x);
+            colorPlanes[at] = color[0];
+            colorPlanes[plane + at] = color[1];
+            colorPlanes[2 * plane + at] = color[2];
+        }
     }
 }
 
@@ -236,6 +339,12 @@ void LevelFiller::prepareSamples(cv::Point p)
         for (int ch = 0; ch < 3; ++ch) {
             packedSample.costs[ch] = colorCost + 256 + s.color[ch];
             packedSample.costs[ch + 3] = guideCost + 256 + s.guide[ch];
+        }
+    }
+    if (useRuns) {
+        planeOffsets.resize(samples.size());
+        for (size_t i = 0; i < samples.size(); ++i) {
+            planeOffsets[i] = samples[i].dy * window.width + samples[i].dx;
         }
     }
     fastMinX = window.x - minDx;
@@ -281,7 +390,17 @@ inline void LevelFiller::packedCost(const unsigned char* centre, cv::Point candi
 void LevelFiller::searchAllDonors(int* best, cv::Point* bestPos) const
 {
     const size_t stride = window.width;
-    for (const cv::Point& d : donors) {
+    const size_t count = donors.size();
+    for (size_t k = 0; k < count;) {
+        const cv::Point d = donors[k];
+        // Donors are listed row by row, so 32 of them often lie side by side in one row.
+        if (useRuns && k + runLength <= count && donors[k + runLength - 1].y == d.y &&
+            donors[k + runLength - 1].x == d.x + runLength - 1 && d.y >= fastMinY &&
+            d.y <= fastMaxY && d.x >= fastMinX && d.x + runLength - 1 <= fastMaxX &&
+            searchDonorRun(&donors[k], best, bestPos)) {
+            k += runLength;
+            continue;
+        }
         if (d.x < fastMinX || d.x > fastMaxX || d.y < fastMinY || d.y > fastMaxY) {
             patchCost(samples, d, best, bestPos);
         } else {
@@ -289,6 +408,51 @@ void LevelFiller::searchAllDonors(int* best, cv::Point* bestPos) const
                            8 * (size_t(d.y - window.y) * stride + size_t(d.x - window.x)),
                        d, best, bestPos);
         }
+        ++k;
+    }
+}
+
+bool LevelFiller::searchDonorRun(const cv::Point* run, int* best, cv::Point* bestPos) const
+{
+    const size_t plane = size_t(window.area()) + planePadding;
+    const size_t first =
+        size_t(run[0].y - window.y) * size_t(window.width) + size_t(run[0].x - window.x);
+    std::uint16_t bounds[runLength];
+    if (!colorBoundsOfRun(colorPlanes.data() + first, plane, planeOffsets.data(), samples.data(),
+                          int(samples.size()), boundTable, *best, bounds)) {
+        return false;
+    }
+    // A candidate whose bound already reaches the best cannot replace it; the others are
+    // costed exactly, in list order, so ties resolve as in the plain search.
+    const size_t stride = window.width;
+    for (int j = 0; j < runLength; ++j) {
+        if (256LL * bounds[j] >= *best) {
+            continue;
+        }
+        const cv::Point d = run[j];
+        packedCost(packed.get() + 8 * (size_t(d.y - window.y) * stride + size_t(d.x - window.x)), d,
+                   best, bestPos);
+    }
+    return true;
+}
+
+void LevelFiller::buildColorPlanes()
+{
+    const size_t area = size_t(window.area());
+    const size_t plane = area + planePadding;
+    colorPlanes.assign(3 * plane, 0);
+    for (size_t i = 0; i < area; ++i) {
+        for (int ch = 0; ch < 3; ++ch) {
+            colorPlanes[ch * plane + i] = packed[8 * i + ch];
+        }
+    }
+    for (int b = 0; b < 16; ++b) {
+        int lowest = INT_MAX;
+        const int last = b == 15 ? 255 : 4 * b + 3;
+        for (int d = 4 * b; d <= last; ++d) {
+            lowest = std::min({lowest, colorCost[256 + d], colorCost[256 - d]});
+        }
+        boundTable[b] = uchar(std::min(lowest / 256, 255));
     }
 }
 

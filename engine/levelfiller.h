@@ -60,6 +60,9 @@ public:
     cv::Point offsetOrigin{0, 0};
     // One generator per level: it shuffles the visiting order and draws the random donors.
     cv::RNG rng;
+    // The exhaustive search skips candidates whose colour cost bound already reaches the best;
+    // tests switch it off to compare with the plain search.
+    bool pruneWithBounds = true;
 
     // Gathers the samples of p and prepares them for candidateCost.
     void prepareSamples(cv::Point p);
@@ -82,6 +85,10 @@ private:
     // The exhaustive search of the coarsest level: every donor, in list order.
     void searchAllDonors(int* best, cv::Point* bestPos) const;
 
+    // Bound-pruned exhaustive search over one row run of 32 donors; false when unavailable.
+    bool searchDonorRun(const cv::Point* run, int* best, cv::Point* bestPos) const;
+    void buildColorPlanes();
+
     std::vector<NeighbourSample> samples;
     std::vector<PackedSample> packedSamples;
     // Colour, guide and code of the source interleaved, eight bytes a pixel, over the window of
@@ -94,6 +101,13 @@ private:
     int fastMinY = 0;
     int fastMaxY = -1;
     int penalty = 0;
+    // For the exhaustive search only: blue, green and red of the packed window in separate
+    // planes, so that one load reads a sample's byte for 32 neighbouring candidates, and a
+    // table of lower bounds of the colour cost, in units of 256, by absolute difference / 4.
+    std::vector<unsigned char> colorPlanes;
+    std::vector<int> planeOffsets;
+    unsigned char boundTable[16] = {};
+    bool useRuns = false;
 };
 
 void collectDonorPoints(const cv::Mat& mask, std::vector<cv::Point>* out);

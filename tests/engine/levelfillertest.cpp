@@ -1,6 +1,7 @@
 #include "engine.h"
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include <climits>
 #include <set>
@@ -335,4 +336,34 @@ TEST_F(SmallLevel, OffsetMapMayCoverOnlyTheTargetsBox)
     filler.fillPixel({7, 6});
     EXPECT_EQ(box.at<cv::Vec2i>(0, 1), cv::Vec2i(3, 2)) << "propagated from the left neighbour";
     EXPECT_EQ(image.at<cv::Vec3b>(6, 7), cv::Vec3b(0, 0, 255));
+}
+
+// The exhaustive search prunes candidates with a vectorised lower bound where the processor
+// allows; it must choose exactly what the plain search chooses.
+TEST(LevelFiller, BoundPrunedSearchChoosesWhatThePlainSearchChooses)
+{
+    cv::RNG rng(9);
+    cv::Mat noise(48, 72, CV_32FC3);
+    rng.fill(noise, cv::RNG::NORMAL, 0, 1);
+    cv::GaussianBlur(noise, noise, cv::Size(0, 0), 1.5);
+    cv::Mat image;
+    noise.convertTo(image, CV_8UC3, 120, 128);
+    cv::Mat guide(image.size(), CV_8UC3, cv::Scalar::all(50));
+    cv::Mat mask(image.size(), CV_8UC1, cv::Scalar(MaskDonor));
+    cv::circle(mask, {36, 24}, 5, cv::Scalar(MaskTarget), cv::FILLED);
+
+    cv::Mat results[2];
+    cv::Mat offsets[2];
+    for (int run = 0; run < 2; ++run) {
+        results[run] = image.clone();
+        cv::Mat runMask = mask.clone();
+        cv::Mat runGuide = guide.clone();
+        offsets[run] = cv::Mat(image.size(), CV_32SC2, cv::Scalar(-1, -1));
+        LevelMats level{&results[run], &runMask, &runGuide};
+        LevelFiller filler(0, 30, nullptr, 0.5, 4);
+        filler.pruneWithBounds = run == 0;
+        ASSERT_TRUE(filler.fillLevel(&level, &level, &offsets[run], nullptr));
+    }
+    EXPECT_EQ(cv::norm(results[0], results[1], cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(offsets[0].reshape(1), offsets[1].reshape(1), cv::NORM_INF), 0);
 }
