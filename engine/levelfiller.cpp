@@ -34,9 +34,6 @@ template <typename Predicate> size_t countCodes(const cv::Mat& mask, Predicate p
 }
 
 constexpr int runLength = 32;
-// Plane rows of a run read 32 bytes from the leftmost sample column on, which may pass the
-// window's last pixel: the planes carry that much slack.
-constexpr size_t planePadding = 64;
 
 #if defined(__GNUC__) && defined(__x86_64__)
 bool runsSupported()
@@ -157,7 +154,8 @@ bool LevelFiller::fillLevel(LevelMats* target, LevelMats* source, cv::Mat* offse
     }
     buildCostTables(0.0625, guideWeight);
     packSource(order);
-    useRuns = pruneWithBounds && randomSamples == 0 && runsSupported();
+    // The bound leaves out the guide term, so it holds only while that term cannot be negative.
+    useRuns = pruneWithBounds && randomSamples == 0 && guideWeight >= 0 && runsSupported();
     if (useRuns) {
         buildColorPlanes();
     }
@@ -312,7 +310,7 @@ void LevelFiller::commit(cv::Point p, cv::Point from)
         q[2] = color[2];
         q[6] = MaskFilled;
         if (!colorPlanes.empty()) {
-            const size_t plane = size_t(window.area()) + planePadding;
+            const size_t plane = size_t(window.area());
             const size_t at =
                 size_t(p.y - window.y) * size_t(window.width) + size_t(p.x - window.x);
             colorPlanes[at] = color[0];
@@ -414,7 +412,7 @@ void LevelFiller::searchAllDonors(int* best, cv::Point* bestPos) const
 
 bool LevelFiller::searchDonorRun(const cv::Point* run, int* best, cv::Point* bestPos) const
 {
-    const size_t plane = size_t(window.area()) + planePadding;
+    const size_t plane = size_t(window.area());
     const size_t first =
         size_t(run[0].y - window.y) * size_t(window.width) + size_t(run[0].x - window.x);
     std::uint16_t bounds[runLength];
@@ -439,7 +437,7 @@ bool LevelFiller::searchDonorRun(const cv::Point* run, int* best, cv::Point* bes
 void LevelFiller::buildColorPlanes()
 {
     const size_t area = size_t(window.area());
-    const size_t plane = area + planePadding;
+    const size_t plane = area;
     colorPlanes.assign(3 * plane, 0);
     for (size_t i = 0; i < area; ++i) {
         for (int ch = 0; ch < 3; ++ch) {
