@@ -192,3 +192,37 @@ TEST(FillDriver, SameSeedGivesTheSameResult)
     EXPECT_TRUE(identical(first.image, second.image));
     EXPECT_FALSE(identical(first.image, first.original));
 }
+
+// A one-pixel line on odd columns vanishes in the nearest reduction: the coarse level has no
+// target and fills nothing, and the finest level still fills the line.
+TEST(FillDriver, TargetsTooThinForTheCoarseLevelAreFilledAtTheFinest)
+{
+    const cv::Size size(220, 210);
+    cv::Mat mask = discMask(size, {110, 100}, 8);
+    mask.setTo(MaskDonor, mask == MaskTarget);
+    mask(cv::Rect(101, 80, 1, 40)).setTo(MaskTarget);
+    Scene scene(periodicPicture(size, 16, 4, 8), mask);
+    FillParams params = scene.params();
+    FillProgress progress;
+    const std::atomic<bool> cancel{false};
+    EXPECT_TRUE(fillImage(&params, &progress, &cancel));
+    EXPECT_EQ(progress.levels, 2);
+    EXPECT_EQ(scene.countCode(MaskTarget), 0);
+    EXPECT_EQ(scene.countCode(MaskFilled), 40);
+    EXPECT_EQ(scene.changedKnownPixels(), 0);
+}
+
+TEST(FillDriver, MatricesOfDifferentSizesAreRefusedUntouched)
+{
+    Scene scene(periodicPicture({40, 30}, 16, 4, 9), discMask({40, 30}, {20, 15}, 4));
+    const std::atomic<bool> cancel{false};
+    FillProgress progress;
+    for (int which = 0; which < 2; ++which) {
+        cv::Mat wrong = which == 0 ? cv::Mat(29, 40, CV_8UC1, cv::Scalar(MaskDonor))
+                                   : cv::Mat(30, 41, CV_8UC3, cv::Scalar::all(0));
+        FillParams params = scene.params();
+        (which == 0 ? params.mask : params.guide) = &wrong;
+        EXPECT_THROW(fillImage(&params, &progress, &cancel), cv::Exception);
+        EXPECT_TRUE(identical(scene.image, scene.original));
+    }
+}
