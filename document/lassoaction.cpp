@@ -17,6 +17,12 @@ void LassoAction::draw(QPainter* painter)
         painter->setCompositionMode(QPainter::CompositionMode_Clear);
     painter->setPen(QPen(c, 1));
     painter->setBrush(Qt::NoBrush);
+    // A polygon whose vertices are all one pixel (a click without a drag) has an outline of that
+    // one pixel, but Qt draws nothing for it; its 1 x 1 rectangle must not stay unmarked.
+    if (!points.isEmpty() && pointsBoundingBox(points).size() == QSize(1, 1)) {
+        painter->drawPoint(points.first());
+        return;
+    }
     const QPolygon polygon(points);
     painter->drawPolygon(polygon);
     QPainterPath path;

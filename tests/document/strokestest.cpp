@@ -200,6 +200,50 @@ TEST(LassoAction, EraserClearsOutlineAndInside)
     }
 }
 
+struct OnePixelCase
+{
+    const char* name;
+    QRgb color;
+    int vertices;
+};
+
+class LassoOnOnePixel : public ::testing::TestWithParam<OnePixelCase>
+{
+};
+
+// A click without a drag, or a double click of the polygonal lasso, gives vertices that all lie
+// on one pixel; the layer rectangle then claims that pixel, so it must be painted.
+TEST_P(LassoOnOnePixel, PaintsExactlyThatPixel)
+{
+    QImage image = noisePicture(20, 20, QImage::Format_ARGB32, 9);
+    const QImage before = image;
+    std::unique_ptr<LassoAction> lasso(new LassoAction(GetParam().color));
+    lasso->points.fill(QPoint(7, 11), GetParam().vertices);
+    drawInto(image, *lasso);
+    const QRgb expected = GetParam().color == eraser ? 0u : GetParam().color;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool onVertex = x == 7 && y == 11;
+            ASSERT_EQ(image.pixel(x, y), onVertex ? expected : before.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vertices, LassoOnOnePixel,
+                         ::testing::Values(OnePixelCase{"OneVertex", maskRed, 1},
+                                           OnePixelCase{"TwoEqualVertices", donorGreen, 2},
+                                           OnePixelCase{"ManyEqualVertices", maskRed, 5},
+                                           OnePixelCase{"EraserVertex", eraser, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LassoAction, WithoutVerticesPaintsNothing)
+{
+    QImage image = transparentLayer();
+    LassoAction lasso(maskRed);
+    drawInto(image, lasso);
+    EXPECT_EQ(countPixels(image, 0), image.width() * image.height());
+}
+
 TEST(LassoAction, FillsWithTheOddEvenRule)
 {
     // Twice around the same square: enclosed twice, so only the outline is drawn.

@@ -59,6 +59,10 @@ TEST_F(LassoToolTest, ClickWithoutDragPushesOnePixel)
     release(QPoint(40, 40));
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(document->maskLayer->changedRect, QRect(40, 40, 1, 1));
+    EXPECT_EQ(countMask(MaskRed), 1);
+    EXPECT_EQ(maskPixel(40, 40), MaskRed) << "the rectangle's pixel is marked";
+    stack->undo();
+    EXPECT_EQ(countMask(MaskRed), 0);
 }
 
 TEST_F(LassoToolTest, OutlineMeasuresFollowTheZoom)
@@ -214,6 +218,8 @@ TEST_F(PolygonalLassoTest, DoubleClickPushesATwoVertexPolygon)
     ASSERT_EQ(stack->count(), 1);
     EXPECT_EQ(static_cast<LassoAction*>(document->maskLayer->actions.last())->points,
               QVector<QPoint>({{40, 40}, {40, 40}}));
+    EXPECT_EQ(countMask(MaskRed), 1);
+    EXPECT_EQ(maskPixel(40, 40), MaskRed);
 }
 
 TEST_F(PolygonalLassoTest, PanningLeavesThePolygonOpen)
