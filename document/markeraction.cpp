@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+
 // Pen margin around the points: half the width plus room for the round caps.
 static int penMargin(int width)
 {
@@ -38,7 +40,11 @@ QRect MarkerAction::drawLastSegment(QPainter* painter)
     const QPoint b = points.last();
     painter->drawLine(a, b);
     const int m = penMargin(width);
-    return QRect(a, b).normalized().adjusted(-m, -m, m, m);
+    // Spanned from the smaller to the larger coordinates: QRect::normalized() leaves a pair one
+    // pixel apart the wrong way round.
+    const QRect spanned(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    return spanned.adjusted(-m, -m, m, m);
 }
 
 QRect MarkerAction::boundingRect()

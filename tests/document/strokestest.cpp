@@ -122,12 +122,28 @@ TEST(MarkerAction, LastSegmentDrawsOnlyTheNewestSegment)
     EXPECT_TRUE(onlyZeroOr(image, maskRed));
 }
 
-TEST(MarkerAction, LastSegmentRectangleIsNormalized)
+TEST(MarkerAction, LastSegmentRectangleHoldsBothPointsGrownByTheMargin)
 {
-    QImage image = transparentLayer();
-    std::unique_ptr<MarkerAction> stroke(marker(maskRed, 3, {{10, 10}, {4, 12}}));
-    QPainter painter(&image);
-    EXPECT_EQ(stroke->drawLastSegment(&painter), QRect(QPoint(1, 7), QPoint(13, 15)));
+    struct Case
+    {
+        QPoint a;
+        QPoint b;
+        int width;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {{10, 10}, {4, 12}, 3, QRect(QPoint(1, 7), QPoint(13, 15))},
+        {{10, 10}, {9, 10}, 3, QRect(QPoint(6, 7), QPoint(13, 13))},
+        {{10, 10}, {10, 9}, 0, QRect(QPoint(8, 7), QPoint(12, 12))},
+        {{20, 20}, {19, 19}, 10, QRect(QPoint(12, 12), QPoint(27, 27))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.b.x() * 100 + c.b.y());
+        QImage image = transparentLayer();
+        std::unique_ptr<MarkerAction> stroke(marker(maskRed, c.width, {c.a, c.b}));
+        QPainter painter(&image);
+        EXPECT_EQ(stroke->drawLastSegment(&painter), c.expected);
+    }
 }
 
 TEST(MarkerAction, LastSegmentOfOnePointDrawsNothing)
