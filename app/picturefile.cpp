@@ -18,16 +18,36 @@ namespace {
 const qint64 MaxPixels = qint64(1) << 29;
 
 // The JPEG decoder fills the missing rows of a cut-off file with grey and only warns, so the
-// read reports success. Scan data never holds a marker byte pair other than restarts, so a
-// complete file has its end-of-image marker after the start of its last scan.
+// read reports success. A complete file reaches its end-of-image marker: walk the segments by
+// their lengths (an embedded thumbnail has an end marker of its own) and the scan data by its
+// markers, and stop at the first end marker, as data appended after it (a phone's video, a
+// vendor trailer) is no part of the picture.
 bool jpegIsComplete(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray data = file.readAll();
-    const int lastScan = data.lastIndexOf("\xFF\xDA");
-    return lastScan >= 0 && data.indexOf("\xFF\xD9", lastScan) >= 0;
+    const auto byteAt = [&data](int i) { return uchar(data.at(i)); };
+    int pos = 2; // after the start-of-image marker
+    while (true) {
+        pos = data.indexOf('\xFF', pos);
+        if (pos < 0)
+            return false;
+        while (pos < data.size() && byteAt(pos) == 0xFF)
+            ++pos;
+        if (pos >= data.size())
+            return false;
+        const uchar marker = byteAt(pos++);
+        if (marker == 0xD9)
+            return true;
+        // Stuffed zero bytes and restart markers inside scan data carry no length.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (pos + 2 > data.size())
+            return false;
+        pos += (byteAt(pos) << 8) | byteAt(pos + 1);
+    }
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -78,6 +80,64 @@ TEST(WriteImageFile, DiskFillingUpMidWriteKeepsTheOldFile)
     EXPECT_EQ(fileBytes(target), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
 }
+
+struct JpegBytesCase
+{
+    const char* name;
+    bool progressive;
+    std::function<QByteArray(const QByteArray&)> edit;
+    bool readable;
+};
+
+class ReadJpeg : public ::testing::TestWithParam<JpegBytesCase>
+{
+};
+
+TEST_P(ReadJpeg, ReadsUpToTheEndMarkerAndRefusesAFileCutShort)
+{
+    const JpegBytesCase& c = GetParam();
+    QTemporaryDir folder;
+    QImage noisy(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) % 256));
+    const QString source = folder.filePath("source.jpg");
+    {
+        QImageWriter writer(source, "jpeg");
+        writer.setProgressiveScanWrite(c.progressive);
+        ASSERT_TRUE(writer.write(noisy));
+    }
+    // The thumbnail in the Exif segment brings an end marker of its own before the scans.
+    writeJpegWithExif(source, QImage(source), 1);
+    const QString edited = folder.filePath("edited.jpg");
+    writeBytes(edited, c.edit(fileBytes(source)));
+
+    std::unique_ptr<QImage> read(readImage(edited));
+    EXPECT_EQ(read != nullptr, c.readable);
+    if (read) {
+        EXPECT_EQ(read->size(), noisy.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadJpeg,
+    ::testing::Values(
+        JpegBytesCase{"Whole", false, [](const QByteArray& b) { return b; }, true},
+        JpegBytesCase{"WholeProgressive", true, [](const QByteArray& b) { return b; }, true},
+        // Appended data, as phones store a video after the picture, may hold any byte pair.
+        JpegBytesCase{"TrailerAfterTheEnd", false,
+                      [](const QByteArray& b) {
+                          return b +
+                                 QByteArray::fromHex("00000018667479706d703432ffda000c64617461");
+                      },
+                      true},
+        JpegBytesCase{"CutInTheScan", false,
+                      [](const QByteArray& b) { return b.left(b.size() * 2 / 3); }, false},
+        JpegBytesCase{"CutInALaterScan", true,
+                      [](const QByteArray& b) { return b.left(b.size() - 40); }, false},
+        JpegBytesCase{"EndMarkerMissing", false,
+                      [](const QByteArray& b) { return b.left(b.size() - 2); }, false}),
+    [](const ::testing::TestParamInfo<JpegBytesCase>& info) { return info.param.name; });
 
 TEST(WriterFormat, FollowsTheSuffixWhateverItsCase)
 {
