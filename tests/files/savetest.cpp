@@ -122,6 +122,9 @@ TEST_F(Save, PastedPictureAsksForANameAndGetsOnlyTheSoftwareTag)
     EXPECT_EQ(valueOf(exif, "Exif.Image.Software"), "Mendfill");
     EXPECT_FALSE(hasKey(exif, "Exif.Image.Make"));
     EXPECT_FALSE(hasKey(exif, "Exif.Photo.DateTimeOriginal"));
+    const QImage written(path("pasted.tif"));
+    EXPECT_EQ(written.dotsPerMeterX(), DotsPerMeterAt300Dpi);
+    EXPECT_EQ(written.dotsPerMeterY(), DotsPerMeterAt300Dpi);
 }
 
 TEST_F(Save, WritesToTheCurrentFileWithTheStoredQuality)
