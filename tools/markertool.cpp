@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 
 #include <cstdlib>
 
@@ -104,6 +105,9 @@ void MarkerTool::discardStroke()
     // Render the layer again from its strokes so no live-painted pixel outlives the stroke.
     auto* scribble = qobject_cast<Scribble*>(view->currentLayer);
     if (scribble && liveRect.isValid()) {
+        // The stroke list is unchanged, so nobody is told: a donor cleared by the user must not
+        // take its automatic rectangle back from a render that is no mask change.
+        const QSignalBlocker quiet(scribble);
         scribble->redraw(true);
         if (scribble->view)
             scribble->view->updateImageRect(liveRect);

@@ -5,6 +5,7 @@
 #include "markertool.h"
 #include "movetool.h"
 #include "scribble.h"
+#include "scribbleclearcommand.h"
 
 #include <QSignalSpy>
 
@@ -83,6 +84,23 @@ TEST_F(MarkerToolTest, StrokeThatNeverLeavesThePressPixelLeavesNothing)
     EXPECT_EQ(stack->count(), 0);
     EXPECT_TRUE(document->maskLayer->actions.isEmpty());
     EXPECT_EQ(countMask(MaskRed), 0) << "the dot painted live is rendered away";
+}
+
+TEST_F(MarkerToolTest, DroppedStrokeLeavesAClearedDonorAlone)
+{
+    drag({QPoint(20, 20), QPoint(60, 20)});
+    stack->push(new ScribbleClearCommand(document->donorLayer));
+    ASSERT_TRUE(document->donorLayer->actions.isEmpty());
+    const QImage mask = maskCopy();
+
+    marker->size = 1;
+    press(QPoint(100, 100));
+    move(QPoint(100, 100));
+    release(QPoint(100, 100));
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_TRUE(document->donorLayer->actions.isEmpty()) << "no step brought the donor back";
+    EXPECT_TRUE(document->donorLayer->changedRect.isNull());
+    EXPECT_EQ(maskCopy(), mask);
 }
 
 TEST_F(MarkerToolTest, EraserClearsLiveAndAsAnUndoStep)
