@@ -94,34 +94,43 @@ TEST(FillDriver, CancelBeforeTheCallWritesNothing)
     EXPECT_EQ(progress.levels, 2);
 }
 
+// Cancels from another thread once the coarse level is under way, as the GUI would. On a busy
+// machine the cancel may come too late for the coarse level; another attempt is made then.
 TEST(FillDriver, CancelDuringTheCoarseLevelCarriesWhatWasCommitted)
 {
-    Scene scene(periodicPicture({200, 200}, 16, 4, 2), discMask({200, 200}, {100, 100}, 40));
-    FillParams params = scene.params();
-    FillProgress progress;
-    std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
-    std::thread canceller([&] {
-        while (!done && (progress.level != 0 || progress.percent < 10)) {
-            std::this_thread::yield();
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Scene scene(periodicPicture({200, 200}, 16, 4, 2), discMask({200, 200}, {100, 100}, 40));
+        FillParams params = scene.params();
+        FillProgress progress;
+        progress.level = -1;
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> done{false};
+        std::thread canceller([&] {
+            while (!done && (progress.level != 0 || progress.percent < 2)) {
+                std::this_thread::yield();
+            }
+            cancel = true;
+        });
+        EXPECT_TRUE(fillImage(&params, &progress, &cancel));
+        done = true;
+        canceller.join();
+        if (progress.level != 0) {
+            continue;
         }
-        cancel = true;
-    });
-    EXPECT_TRUE(fillImage(&params, &progress, &cancel));
-    done = true;
-    canceller.join();
 
-    ASSERT_EQ(progress.level, 0) << "the run went past the coarse level";
-    EXPECT_GT(scene.countCode(MaskFilled), 0);
-    EXPECT_GT(scene.countCode(MaskTarget), 0);
-    for (int y = 0; y < scene.mask.rows; ++y) {
-        for (int x = 0; x < scene.mask.cols; ++x) {
-            if (scene.mask.at<uchar>(y, x) == MaskFilled) {
-                ASSERT_TRUE(x % 2 == 0 && y % 2 == 0) << x << "," << y;
+        EXPECT_GT(scene.countCode(MaskFilled), 0);
+        EXPECT_GT(scene.countCode(MaskTarget), 0);
+        for (int y = 0; y < scene.mask.rows; ++y) {
+            for (int x = 0; x < scene.mask.cols; ++x) {
+                if (scene.mask.at<uchar>(y, x) == MaskFilled) {
+                    ASSERT_TRUE(x % 2 == 0 && y % 2 == 0) << x << "," << y;
+                }
             }
         }
+        EXPECT_EQ(scene.changedKnownPixels(), 0);
+        return;
     }
-    EXPECT_EQ(scene.changedKnownPixels(), 0);
+    FAIL() << "the cancel never arrived during the coarse level";
 }
 
 TEST(FillDriver, PictureWithoutDonorsComesBackUnchanged)
