@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 const float MinZoom = 0.0625f;
@@ -257,7 +258,9 @@ void MainView::wheelEvent(QWheelEvent* event)
 {
     if (!document)
         return;
-    const int delta = event->angleDelta().y();
+    // The larger of the two turns, as a sideways wheel or a tilted touchpad scroll gives it.
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
     const float z = float(double(zoomFactor) * (1.0 + delta * 0.001));
     const QPointF position = event->position();
     setZoomFactor(z, qRound(position.x()), qRound(position.y()));

@@ -116,7 +116,12 @@ void CanvasFixture::key(int key, bool pressed, bool autoRepeat)
 
 void CanvasFixture::wheel(QPoint widgetPoint, int delta)
 {
-    QWheelEvent event(widgetPoint, view->mapToGlobal(widgetPoint), QPoint(), QPoint(0, delta),
+    wheel(widgetPoint, QPoint(0, delta));
+}
+
+void CanvasFixture::wheel(QPoint widgetPoint, QPoint angleDelta)
+{
+    QWheelEvent event(widgetPoint, view->mapToGlobal(widgetPoint), QPoint(), angleDelta,
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(view.get(), &event);
 }

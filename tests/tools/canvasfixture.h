@@ -34,6 +34,7 @@ protected:
     void widgetMouse(QEvent::Type type, QPoint widgetPoint, Qt::MouseButton button);
     void key(int key, bool pressed, bool autoRepeat = false);
     void wheel(QPoint widgetPoint, int delta);
+    void wheel(QPoint widgetPoint, QPoint angleDelta);
     // Runs pending repaints and returns the region they covered.
     QRegion paintedRegion();
 

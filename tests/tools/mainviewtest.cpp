@@ -18,12 +18,16 @@ TEST_F(MainViewTest, ZoomStepsOfButtonsAndWheel)
     {
         const char* name;
         bool useWheel;
+        QPoint angleDelta;
         float first;
         float second;
     };
     const Case cases[] = {
-        {"zoom in", false, 1.12f, 1.24f},
-        {"wheel notch", true, 1.12f, 1.2544f},
+        {"zoom in", false, {}, 1.12f, 1.24f},
+        {"wheel notch", true, {0, 120}, 1.12f, 1.2544f},
+        {"wheel notch back", true, {0, -120}, 0.88f, 0.7744f},
+        {"sideways notch", true, {120, 0}, 1.12f, 1.2544f},
+        {"larger turn decides", true, {-120, 60}, 0.88f, 0.7744f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -31,7 +35,7 @@ TEST_F(MainViewTest, ZoomStepsOfButtonsAndWheel)
         const QPoint overPicture = toWidget(QPoint(50, 50));
         auto step = [&] {
             if (c.useWheel)
-                wheel(overPicture, 120);
+                wheel(overPicture, c.angleDelta);
             else
                 view->zoomIn();
         };
