@@ -14,7 +14,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <exception>
 #include <new>
 
 MagicWandTool::MagicWandTool(MainView* view, int tolerance) : LayerTool(view), tolerance(tolerance)
@@ -68,7 +67,7 @@ void MagicWandTool::mousePressEvent(QMouseEvent* event)
         auto* action =
             new ScribbleImageAction(selection, QRect(r.x - 1, r.y - 1, r.width, r.height));
         view->document->undoStack.push(new ScribbleChangeCommand(layer, action));
-    } catch (const std::exception&) {
+    } catch (...) {
     }
 }
 
