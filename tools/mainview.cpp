@@ -95,7 +95,8 @@ void MainView::setTool(LayerTool* tool)
 
 void MainView::usePanTool()
 {
-    if (currentTool)
+    // A pan drag under way (the "Move Image" tool) goes on when the space bar is pressed too.
+    if (currentTool && currentTool != panTool)
         currentTool->endGesture();
     savedTool = currentTool;
     setTool(panTool);
@@ -303,6 +304,10 @@ void MainView::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         if (savedTool) {
+            // The release of a drag begun while the space bar was down goes to the restored
+            // tool; without this the pan tool would follow the mouse at the next space bar.
+            if (savedTool != panTool)
+                panTool->endGesture();
             setTool(savedTool);
             savedTool = nullptr;
         }

@@ -32,3 +32,8 @@ void MoveTool::mouseReleaseEvent(QMouseEvent*)
 {
     lastScreenPos = QPointF();
 }
+
+void MoveTool::endGesture()
+{
+    lastScreenPos = QPointF();
+}

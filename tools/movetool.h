@@ -17,6 +17,8 @@ public:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Back to idle, as a release would.
+    void endGesture() override;
 
     // Screen position of the last press or move; (0, 0) while no drag is under way.
     QPointF lastScreenPos;

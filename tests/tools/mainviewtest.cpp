@@ -155,6 +155,41 @@ TEST_F(MainViewTest, SpaceBarPansAndRestoresTheToolHeldBeforeTheFirstPress)
     EXPECT_EQ(view->currentTool, &marker);
 }
 
+TEST_F(MainViewTest, PanDragOutlivingTheSpaceBarDoesNotPanLater)
+{
+    openPicture();
+    MarkerTool marker(view.get(), 10);
+    view->setTool(&marker);
+    key(Qt::Key_Space, true);
+    widgetMouse(QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    widgetMouse(QEvent::MouseMove, QPoint(60, 50), Qt::NoButton);
+    key(Qt::Key_Space, false);
+    widgetMouse(QEvent::MouseButtonRelease, QPoint(60, 50), Qt::LeftButton);
+    EXPECT_EQ(view->offset, QPointF(10, 0));
+    EXPECT_EQ(stack->count(), 0) << "the release reached the marker, which had no stroke";
+
+    key(Qt::Key_Space, true);
+    widgetMouse(QEvent::MouseMove, QPoint(120, 90), Qt::NoButton);
+    EXPECT_EQ(view->offset, QPointF(10, 0)) << "no button held: no pan";
+    key(Qt::Key_Space, false);
+}
+
+TEST_F(MainViewTest, SpaceBarDuringAMoveImageDragKeepsItPanning)
+{
+    openPicture();
+    MarkerTool marker(view.get(), 10);
+    view->setTool(&marker);
+    view->usePanTool();
+    widgetMouse(QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton);
+    key(Qt::Key_Space, true);
+    widgetMouse(QEvent::MouseMove, QPoint(55, 58), Qt::NoButton);
+    key(Qt::Key_Space, false);
+    widgetMouse(QEvent::MouseMove, QPoint(60, 60), Qt::NoButton);
+    widgetMouse(QEvent::MouseButtonRelease, QPoint(60, 60), Qt::LeftButton);
+    EXPECT_EQ(view->offset, QPointF(10, 10));
+    EXPECT_EQ(view->currentTool, view->panTool);
+}
+
 TEST_F(MainViewTest, RepaintRequestsMapPictureRectanglesToTheWidget)
 {
     openPicture();
