@@ -50,6 +50,22 @@ bool jpegIsComplete(const QString& fileName)
     }
 }
 
+// The reader keeps a file's comment and text chunks (XMP among them) as the picture's text, and
+// the writers would store them again; of the opened file's metadata only its Exif is carried over.
+// The copy shares the pixels.
+QImage withoutText(const QImage& image)
+{
+    if (image.textKeys().isEmpty())
+        return image;
+    QImage bare(image.constBits(), image.width(), image.height(), int(image.bytesPerLine()),
+                image.format());
+    bare.setColorTable(image.colorTable());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    bare.setOffset(image.offset());
+    return bare;
+}
+
 } // namespace
 
 QImage* readImage(const QString& fileName)
@@ -91,7 +107,7 @@ bool writeImageFile(const QImage& image, const QString& fileName, const QByteArr
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, format);
             writer.setQuality(quality);
-            if (!writer.write(image))
+            if (!writer.write(withoutText(image)))
                 return false;
         }
         if (exif)

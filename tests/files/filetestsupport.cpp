@@ -46,6 +46,9 @@ void writeJpegWithExif(const QString& fileName, const QImage& picture, int orien
     Exiv2::ExifThumb(exif).setJpegThumbnail(
         reinterpret_cast<const Exiv2::byte*>(thumbnail.constData()), long(thumbnail.size()));
     image->setExifData(exif);
+    image->setComment("holiday");
+    image->xmpData()["Xmp.dc.title"] = "Holiday";
+    image->iptcData()["Iptc.Application2.Caption"] = "Holiday";
     image->writeMetadata();
 }
 

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSettings>
+#include <exiv2/image.hpp>
 
 namespace {
 
@@ -22,6 +24,14 @@ bool hasThumbnailEntries(const Exiv2::ExifData& exif)
         if (entry.groupName() == "Thumbnail")
             return true;
     return false;
+}
+
+// Comment, XMP or IPTC data in a file.
+bool hasOtherMetadata(const QString& fileName)
+{
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(fileName).toStdString());
+    image->readMetadata();
+    return !image->comment().empty() || !image->xmpData().empty() || !image->iptcData().empty();
 }
 
 } // namespace
@@ -60,6 +70,7 @@ TEST_P(SaveAs, WritesUprightPixelsAt300DpiWithTheExifTheFormatTakes)
     EXPECT_EQ(written.dotsPerMeterX(), DotsPerMeterAt300Dpi);
     EXPECT_EQ(written.dotsPerMeterY(), DotsPerMeterAt300Dpi);
 
+    EXPECT_FALSE(hasOtherMetadata(target));
     const Exiv2::ExifData exif = exifOf(target);
     if (!c.keepsExif) {
         EXPECT_TRUE(exif.empty());
@@ -117,6 +128,7 @@ TEST_F(Save, PastedPictureAsksForANameAndGetsOnlyTheSoftwareTag)
 
     ASSERT_EQ(dialogs.requests.size(), 1);
     EXPECT_EQ(dialogs.requests.at(0).kind, FileDialogRequest::Save);
+    EXPECT_EQ(dialogs.requests.at(0).startName, "/");
     EXPECT_TRUE(modal.messages.isEmpty());
     const Exiv2::ExifData exif = exifOf(path("pasted.tif"));
     EXPECT_EQ(valueOf(exif, "Exif.Image.Software"), "Mendfill");
@@ -152,8 +164,13 @@ TEST_F(Save, KeepsThePixelFormatThePictureWasLoadedIn)
     indexed.setPixel(3, 4, 2);
     QImage grey(12, 10, QImage::Format_Grayscale8);
     grey.fill(77);
-    for (const QImage& source : {indexed, grey}) {
+    QImage translucent(12, 10, QImage::Format_ARGB32);
+    translucent.fill(qRgba(10, 20, 30, 255));
+    translucent.setPixel(3, 4, qRgba(40, 50, 60, 100));
+    for (QImage source : {indexed, grey, translucent}) {
         SCOPED_TRACE(source.format());
+        // Text chunks, XMP among them, stay with the file they came from.
+        source.setText("Comment", "drawn by hand");
         ASSERT_TRUE(source.save(path("source.png")));
         open(path("source.png"));
         EXPECT_EQ(copiedPicture().depth(), 32);
@@ -162,6 +179,8 @@ TEST_F(Save, KeepsThePixelFormatThePictureWasLoadedIn)
         const QImage again(path("again.png"));
         EXPECT_EQ(again.format(), source.format());
         EXPECT_EQ(maxChannelDifference(again, source), 0);
+        EXPECT_EQ(qAlpha(again.pixel(3, 4)), qAlpha(source.pixel(3, 4)));
+        EXPECT_TRUE(again.textKeys().isEmpty());
     }
 }
 
