@@ -278,6 +278,32 @@ TEST_F(DonorTest, ClearingTheMaskEmptiesTheAutomaticDonor)
     EXPECT_EQ(countPixels(*donor.image, 0), 400 * 300);
 }
 
+TEST_F(DonorTest, EmptyMaskChangeLeavesAnEmptyDonorAlone)
+{
+    mask.redraw(true);
+    EXPECT_TRUE(donor.actions.isEmpty());
+    EXPECT_TRUE(donor.changedRect.isNull());
+}
+
+TEST_F(DonorTest, ClearedDonorTakesTheAutomaticRectangleBackAtTheNextMaskChange)
+{
+    addTo(mask, rectLasso(maskRed, QRect(QPoint(100, 50), QPoint(149, 89))));
+    donor.clear();
+    ASSERT_TRUE(donor.actions.isEmpty());
+    ASSERT_TRUE(donor.changedRect.isNull());
+
+    ScribbleAction* second = strokes.add(rectLasso(maskRed, QRect(QPoint(10, 10), QPoint(59, 29))));
+    mask.actions.append(second);
+    mask.redraw(true);
+    EXPECT_EQ(donor.actions, QVector<ScribbleAction*>{donor.autoAction});
+    EXPECT_EQ(donor.changedRect, QRect(QPoint(0, 0), QPoint(289, 169)));
+
+    // Taking the mask stroke away again rebuilds the rectangle; it does not empty the donor.
+    mask.removeAction(second);
+    EXPECT_EQ(donor.actions, QVector<ScribbleAction*>{donor.autoAction});
+    EXPECT_EQ(donor.changedRect, QRect(QPoint(50, 10), QPoint(199, 129)));
+}
+
 TEST_F(DonorTest, OwnDonorStrokeStopsFollowingTheMask)
 {
     addTo(mask, rectLasso(maskRed, QRect(100, 50, 50, 40)));
