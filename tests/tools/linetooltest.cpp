@@ -1,6 +1,7 @@
 #include "canvasfixture.h"
 
 #include "guidelayer.h"
+#include "linechangecommand.h"
 #include "linetool.h"
 #include "movetool.h"
 #include "scribble.h"
@@ -73,6 +74,30 @@ TEST_F(LineToolTest, ClickAddsAZeroLengthLineThatTheNextClickDeletes)
     release(QPoint(30, 30));
     EXPECT_TRUE(lines().isEmpty());
     EXPECT_EQ(stack->count(), 2);
+}
+
+TEST_F(LineToolTest, UndoOfADeletePutsTheLineBackAtItsPlace)
+{
+    const QVector<QLine> three{QLine(10, 10, 60, 10), QLine(10, 50, 60, 50), QLine(10, 90, 60, 90)};
+    stack->push(new LineChangeCommand(document->guideLayer, {}, three));
+    press(QPoint(35, 50));
+    release(QPoint(35, 50));
+    EXPECT_EQ(lines(), QVector<QLine>({three[0], three[2]}));
+    stack->undo();
+    EXPECT_EQ(lines(), three);
+}
+
+TEST_F(LineToolTest, GrabbingAnEndWithoutMovingIsStillOneStep)
+{
+    stack->push(new LineChangeCommand(document->guideLayer, {}, {QLine(10, 10, 100, 50)}));
+    press(QPoint(100, 50));
+    EXPECT_EQ(view->cursor().shape(), Qt::SizeAllCursor);
+    release(QPoint(100, 50));
+    EXPECT_EQ(stack->count(), 2);
+    EXPECT_EQ(view->cursor().shape(), Qt::ArrowCursor) << "the release unsets the cursor";
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 100, 50)}));
+    stack->undo();
+    EXPECT_EQ(lines(), QVector<QLine>({QLine(10, 10, 100, 50)}));
 }
 
 TEST_F(LineToolTest, EndHandleReachesHalfTheHandleSize)

@@ -68,6 +68,27 @@ TEST_F(MarkerToolTest, WidthIsSizeOverZoomFixedAtThePress)
     EXPECT_EQ(stroke->width, 20);
 }
 
+TEST_F(MarkerToolTest, WidthIsTruncatedNotRounded)
+{
+    struct Case
+    {
+        int size;
+        float zoom;
+        int width;
+    };
+    const Case cases[] = {
+        {40, 1.0f, 40}, {40, 0.3f, 133}, {40, 3.0f, 13}, {40, 16.0f, 2}, {10, 16.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        marker->size = c.size;
+        view->zoomFactor = c.zoom;
+        view->offset = QPointF(0, 0);
+        drag({QPoint(2, 3), QPoint(9, 3)});
+        auto* stroke = static_cast<MarkerAction*>(document->maskLayer->actions.last());
+        EXPECT_EQ(stroke->width, c.width);
+    }
+}
+
 TEST_F(MarkerToolTest, StrokeThatNeverLeavesThePressPixelLeavesNothing)
 {
     press(QPoint(30, 30));
