@@ -15,15 +15,19 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +53,13 @@ QString entries(const QList<QAction*>& actions)
     for (QAction* action : actions)
         texts.append(action->isSeparator() ? "-" : action->text());
     return texts.join('|');
+}
+// True when icon shows in mode the same 32 x 32 drawing as the file.
+bool sameDrawing(const QIcon& icon, QIcon::Mode mode, const QString& file)
+{
+    const QImage shown = icon.pixmap(QSize(32, 32), mode).toImage();
+    const QImage drawn = QIcon(file).pixmap(QSize(32, 32)).toImage();
+    return !drawn.isNull() && shown == drawn;
 }
 } // namespace
 
@@ -82,42 +93,55 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsShortcutsAndButtons)
         QList<QKeySequence> shortcuts;
         bool checkable;
         const char* button; // object name of its toolbar button, empty when it has none
+        const char* statusTip;
+        const char* icon; // name under :/img/, empty when it has none; "+" adds a grey twin
     } cases[] = {
-        {"Open...", keys(QKeySequence::Open), false, ""},
-        {"Save Mask", keys(0), false, ""},
-        {"Load Mask", keys(0), false, ""},
-        {"Save", keys(QKeySequence::Save), false, ""},
-        {"Save As...", keys(QKeySequence::SaveAs), false, ""},
-        {"Close", keys(QKeySequence::Close), false, ""},
-        {"Exit", keys(QKeySequence::Quit), false, ""},
-        {"Copy to Clipboard", keys(QKeySequence::Copy), false, ""},
-        {"Paste from Clipboard", keys(QKeySequence::Paste), false, ""},
-        {"Clear List", keys(0), false, ""},
-        {"Undo", keys(QKeySequence::Undo), false, "undoBtn"},
-        {"Redo", keys(QKeySequence::Redo), false, "redoBtn"},
-        {"Preferences", keys(QKeySequence::Preferences), false, ""},
-        {"Clear Selection", keys(QKeySequence::Delete), false, "clearBtn"},
-        {"Clear Donor", keys(Qt::SHIFT + Qt::Key_Delete), false, ""},
-        {"Mendfill", keys(QKeySequence::Refresh), false, "mendfillBtn"},
-        {"Zoom In", keys(QKeySequence::ZoomIn), false, "zoomInBtn"},
-        {"Normal View", keys(0), false, "normalSizeBtn"},
-        {"Zoom Out", keys(QKeySequence::ZoomOut), false, "zoomOutBtn"},
-        {"Zoom to Fit", keys(0), false, "zoomToFitBtn"},
-        {"About", keys(0), false, ""},
-        {"Share", keys(0), false, ""},
-        {"Twitter", keys(0), false, ""},
-        {"Help", keys(QKeySequence::HelpContents), false, "helpBtn"},
-        {"Welcome", keys(0), false, ""},
-        {"Eraser", keys(Qt::Key_E), true, "eraserBtn"},
-        {"Mask", keys(Qt::Key_R), true, "maskBtn"},
-        {"Donor", keys(Qt::Key_G), true, "donorBtn"},
-        {"Marker", keys(Qt::Key_M), true, "markerBtn"},
-        {"Guide Lines", keys(0), true, "lineBtn"},
-        {"Clear Lines", keys(0), false, ""},
-        {"Magic Wand", keys(Qt::Key_W), true, "magicWandBtn"},
-        {"Lasso", keys(Qt::Key_L), true, "lassoBtn"},
-        {"Polygonal Lasso", keys(Qt::Key_P), true, "polygonalLassoBtn"},
-        {"Move Image", keys(0), true, "moveBtn"},
+        {"Open...", keys(QKeySequence::Open), false, "", "Open an existing file", "open"},
+        {"Save Mask", keys(0), false, "", "Save the mask to disk", ""},
+        {"Load Mask", keys(0), false, "", "Load the mask from disk", ""},
+        {"Save", keys(QKeySequence::Save), false, "", "Save the image", ""},
+        {"Save As...", keys(QKeySequence::SaveAs), false, "", "Save the image under a new name",
+         "save+"},
+        {"Close", keys(QKeySequence::Close), false, "", "Close this image", ""},
+        {"Exit", keys(QKeySequence::Quit), false, "", "Exit the application", ""},
+        {"Copy to Clipboard", keys(QKeySequence::Copy), false, "", "Copy image to clipboard", ""},
+        {"Paste from Clipboard", keys(QKeySequence::Paste), false, "",
+         "Load the image from clipboard", ""},
+        {"Clear List", keys(0), false, "", "", ""},
+        {"Undo", keys(QKeySequence::Undo), false, "undoBtn", "Undo the last action", "undo+"},
+        {"Redo", keys(QKeySequence::Redo), false, "redoBtn", "Redo the previously undone action",
+         "redo+"},
+        {"Preferences", keys(QKeySequence::Preferences), false, "",
+         "Changes the general program settings", "preferences"},
+        {"Clear Selection", keys(QKeySequence::Delete), false, "clearBtn", "Clear Selection",
+         "clear+"},
+        {"Clear Donor", keys(Qt::SHIFT + Qt::Key_Delete), false, "", "Clear Donor", ""},
+        {"Mendfill", keys(QKeySequence::Refresh), false, "mendfillBtn", "Start Restoration Process",
+         "run+"},
+        {"Zoom In", keys(QKeySequence::ZoomIn), false, "zoomInBtn", "Zoom In", "zoom-in+"},
+        {"Normal View", keys(0), false, "normalSizeBtn", "Normal View", "normal-view+"},
+        {"Zoom Out", keys(QKeySequence::ZoomOut), false, "zoomOutBtn", "Zoom Out", "zoom-out+"},
+        {"Zoom to Fit", keys(0), false, "zoomToFitBtn", "Zoom to Fit", "zoom-to-fit+"},
+        {"About", keys(0), false, "", "Show the application's About box", "information"},
+        {"Share", keys(0), false, "", "Like us on Facebook", "facebook"},
+        {"Twitter", keys(0), false, "", "Follow us on Twitter", "twitter"},
+        {"Help", keys(QKeySequence::HelpContents), false, "helpBtn", "Show the application's Help",
+         "help"},
+        // The trailing blank belongs to the text the catalogs translate.
+        {"Welcome", keys(0), false, "", "Show the application's Welcome ", ""},
+        {"Eraser", keys(Qt::Key_E), true, "eraserBtn", "Erase markings", "eraser"},
+        {"Mask", keys(Qt::Key_R), true, "maskBtn", "Mask", "red"},
+        {"Donor", keys(Qt::Key_G), true, "donorBtn", "Donor", "green"},
+        {"Marker", keys(Qt::Key_M), true, "markerBtn", "Paint over unwanted object", "marker"},
+        {"Guide Lines", keys(0), true, "lineBtn", "Place lines to guide the mendfilling process",
+         "line"},
+        {"Clear Lines", keys(0), false, "", "Remove all Guide Lines", ""},
+        {"Magic Wand", keys(Qt::Key_W), true, "magicWandBtn",
+         "Allows you to select an area of an image based on its colour.", "magic-wand"},
+        {"Lasso", keys(Qt::Key_L), true, "lassoBtn", "Creates free-hand selection", "lasso"},
+        {"Polygonal Lasso", keys(Qt::Key_P), true, "polygonalLassoBtn",
+         "Creates polygonal selection.", "polygon"},
+        {"Move Image", keys(0), true, "moveBtn", "Move Image", "move"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -126,13 +150,38 @@ TEST_F(MainWindowTest, ActionsCarryTheirTextsShortcutsAndButtons)
         EXPECT_EQ(act->shortcuts(), c.shortcuts);
         EXPECT_EQ(act->isCheckable(), c.checkable);
         EXPECT_EQ(act->isChecked(), QString(c.text) == "Marker" || QString(c.text) == "Mask");
+        EXPECT_EQ(act->statusTip().toStdString(), c.statusTip);
         if (*c.button) {
             auto* button = window->findChild<QToolButton*>(c.button);
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->defaultAction(), act);
         }
+        QString icon = c.icon;
+        const bool greyTwin = icon.endsWith('+');
+        icon.chop(greyTwin ? 1 : 0);
+        if (icon.isEmpty()) {
+            EXPECT_TRUE(act->icon().isNull());
+            continue;
+        }
+        EXPECT_TRUE(sameDrawing(act->icon(), QIcon::Normal, ":/img/" + icon + ".svg"));
+        if (greyTwin) {
+            EXPECT_TRUE(
+                sameDrawing(act->icon(), QIcon::Disabled, ":/img/" + icon + "-disabled.svg"));
+        }
     }
-    EXPECT_EQ(action("Welcome")->statusTip(), "Show the application's Welcome ");
+}
+
+TEST_F(MainWindowTest, OnlyExitPreferencesAndAboutMoveToThePlatformMenus)
+{
+    const QMap<QString, QAction::MenuRole> roles = {{"Exit", QAction::QuitRole},
+                                                    {"Preferences", QAction::PreferencesRole},
+                                                    {"About", QAction::AboutRole}};
+    for (QAction* act : window->findChildren<QAction*>()) {
+        if (act->parent() != window || act->isSeparator())
+            continue;
+        SCOPED_TRACE(act->text().toStdString());
+        EXPECT_EQ(act->menuRole(), roles.value(act->text(), QAction::TextHeuristicRole));
+    }
 }
 
 TEST_F(MainWindowTest, MenusListTheirEntriesInOrder)
@@ -184,6 +233,96 @@ TEST_F(MainWindowTest, SpecialButtons)
     EXPECT_EQ(window->toolBarArea(toolBarWith("Marker")), Qt::LeftToolBarArea);
     EXPECT_EQ(window->toolBarArea(toolBarWith("Mask")), Qt::LeftToolBarArea);
     EXPECT_EQ(window->contextMenuPolicy(), Qt::NoContextMenu);
+
+    // View Original stands for no action: an icon-only button with its own tips.
+    QToolButton* viewOriginal = nullptr;
+    for (QToolButton* button : toolBar("File")->findChildren<QToolButton*>())
+        if (!button->defaultAction() && button->objectName().isEmpty()) // not the overflow arrow
+            viewOriginal = button;
+    ASSERT_NE(viewOriginal, nullptr);
+    EXPECT_EQ(viewOriginal->toolTip().toStdString(), "View Original");
+    EXPECT_EQ(viewOriginal->statusTip().toStdString(), "View Original");
+    EXPECT_TRUE(viewOriginal->text().isEmpty());
+    EXPECT_TRUE(sameDrawing(viewOriginal->icon(), QIcon::Normal, ":/img/view-diff.svg"));
+    EXPECT_TRUE(sameDrawing(viewOriginal->icon(), QIcon::Disabled, ":/img/view-diff-disabled.svg"));
+}
+
+namespace {
+// A style whose only difference is its default toolbar icon size.
+class ToolBarIconStyle : public QProxyStyle
+{
+public:
+    explicit ToolBarIconStyle(int size) : QProxyStyle(QStyleFactory::create("Fusion")), size(size)
+    {
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_ToolBarIconSize)
+            return size;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int size;
+};
+} // namespace
+
+TEST(MainWindowToolBars, LargeStyleIconsSwitchTheToolBarsToTheLargeSet)
+{
+    useFreshSettings();
+    const QString original = QApplication::style()->objectName();
+    const struct
+    {
+        int styleSize;
+        int expected;
+    } cases[] = {{24, 32}, {48, 32}, {49, 64}, {64, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.styleSize);
+        QApplication::setStyle(new ToolBarIconStyle(c.styleSize));
+        auto* window = new MainWindow;
+        for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+            SCOPED_TRACE(bar->windowTitle().toStdString());
+            // The two setting bars hold controls, not icons, and keep the style's size.
+            const bool settingBar =
+                bar->windowTitle() == "Marker" || bar->windowTitle() == "MagicWand";
+            const int size = settingBar ? c.styleSize : c.expected;
+            EXPECT_EQ(bar->iconSize().width(), size);
+            EXPECT_EQ(bar->iconSize().height(), size);
+        }
+        delete window;
+    }
+    QApplication::setStyle(QStyleFactory::create(original));
+}
+
+TEST_F(MainWindowTest, ToolKeysActOnlyWhileTheirButtonsAreShown)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Without a picture the tool and mode keys have nothing to work on and must do nothing.
+    for (char key : {'e', 'r', 'g', 'w', 'l', 'p', 'm'})
+        QTest::keyClick(view(), key);
+    EXPECT_TRUE(action("Marker")->isChecked());
+    EXPECT_TRUE(action("Mask")->isChecked());
+
+    openPicture();
+    QTest::keyClick(view(), 'w');
+    EXPECT_NE(dynamic_cast<MagicWandTool*>(view()->currentTool), nullptr);
+    EXPECT_FALSE(toolBar("MagicWand")->isHidden());
+    QTest::keyClick(view(), 'g');
+    EXPECT_EQ(view()->currentLayer, document()->donorLayer);
+    EXPECT_EQ(view()->currentTool->color, Green);
+
+    // Under Guide Lines the mask/donor bar is hidden, so its keys leave the guide layer current.
+    action("Guide Lines")->trigger();
+    QTest::keyClick(view(), 'r');
+    EXPECT_EQ(view()->currentLayer, document()->guideLayer);
+    EXPECT_TRUE(action("Donor")->isChecked());
+
+    action("Close")->trigger();
+    for (char key : {'e', 'r', 'g', 'w', 'l', 'p', 'm'})
+        QTest::keyClick(view(), key);
+    EXPECT_TRUE(action("Guide Lines")->isChecked());
 }
 
 TEST_F(MainWindowTest, EnabledStatesFollowThePictureAndTheMarkings)
