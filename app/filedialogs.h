@@ -27,5 +27,6 @@ void setFileDialogHook(FileDialogHook hook);
 
 QString getOpenFileName(QWidget* parent, const QString& caption, const QString& startName,
                         const QString& filter);
+// The save dialog completes a name typed without a suffix with the chosen filter's first one.
 QString getSaveFileName(QWidget* parent, const QString& caption, const QString& startName,
                         const QString& filter, QString* selectedFilter = nullptr);
