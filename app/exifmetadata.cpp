@@ -6,6 +6,7 @@
 #include <exiv2/image.hpp>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/tiffimage.hpp>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,20 @@ void setPrintResolution(Exiv2::ExifData& exif)
     exif["Exif.Image.XResolution"] = Exiv2::URational(300, 1);
     exif["Exif.Image.YResolution"] = Exiv2::URational(300, 1);
     exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
+}
+
+// The pixels are stored upright, so the dimensions a camera recorded for a picture stored turned
+// a quarter are swapped; the recorded ones are made to match what was written.
+void setPixelDimensions(Exiv2::ExifData& exif, const QSize& size)
+{
+    const std::pair<const char*, int> dimensions[] = {
+        {"Exif.Photo.PixelXDimension", size.width()},
+        {"Exif.Photo.PixelYDimension", size.height()}};
+    for (const auto& dimension : dimensions) {
+        const Exiv2::ExifKey key(dimension.first);
+        if (exif.findKey(key) != exif.end())
+            exif[dimension.first] = uint32_t(dimension.second);
+    }
 }
 
 // A TIFF file's first directory also describes its own pixel layout; those entries would be
@@ -104,7 +119,7 @@ bool readExif(const QString& fileName, ExifMetadata& exif)
     }
 }
 
-void writeExif(QByteArray& encodedPicture, ExifMetadata& exif)
+void writeExif(QByteArray& encodedPicture, ExifMetadata& exif, const QSize& pictureSize)
 {
     muteExiv2();
     try {
@@ -116,6 +131,7 @@ void writeExif(QByteArray& encodedPicture, ExifMetadata& exif)
         (*exif.data)["Exif.Image.Software"] = "Mendfill";
         Exiv2::ExifData written = *exif.data;
         setPrintResolution(written);
+        setPixelDimensions(written, pictureSize);
         image->setExifData(written);
         image->writeMetadata();
         Exiv2::BasicIo& io = image->io();

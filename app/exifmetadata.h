@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -23,7 +24,7 @@ public:
 
 private:
     friend bool readExif(const QString& fileName, ExifMetadata& exif);
-    friend void writeExif(QByteArray& encodedPicture, ExifMetadata& exif);
+    friend void writeExif(QByteArray& encodedPicture, ExifMetadata& exif, const QSize& pictureSize);
 
     std::unique_ptr<Exiv2::ExifData> data;
 };
@@ -33,6 +34,6 @@ private:
 // the file holds no readable Exif.
 bool readExif(const QString& fileName, ExifMetadata& exif);
 
-// Sets the software tag in exif and writes exif into an encoded JPEG or TIFF picture held in
-// memory. Other formats, and every Exiv2 failure, leave the picture as it was.
-void writeExif(QByteArray& encodedPicture, ExifMetadata& exif);
+// Sets the software tag in exif and writes exif into an encoded JPEG or TIFF picture of
+// pictureSize held in memory. Other formats, and every Exiv2 failure, leave the picture as it was.
+void writeExif(QByteArray& encodedPicture, ExifMetadata& exif, const QSize& pictureSize);

@@ -111,7 +111,7 @@ bool writeImageFile(const QImage& image, const QString& fileName, const QByteArr
                 return false;
         }
         if (exif)
-            writeExif(encoded, *exif);
+            writeExif(encoded, *exif, image.size());
 
         QSaveFile file(fileName);
         if (!file.open(QIODevice::WriteOnly))

@@ -43,6 +43,8 @@ void writeJpegWithExif(const QString& fileName, const QImage& picture, int orien
     exif["Exif.Image.YResolution"] = Exiv2::URational(72, 1);
     exif["Exif.Image.ResolutionUnit"] = uint16_t(2);
     exif["Exif.Photo.DateTimeOriginal"] = "2021:06:05 04:03:02";
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(picture.width());
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(picture.height());
     Exiv2::ExifThumb(exif).setJpegThumbnail(
         reinterpret_cast<const Exiv2::byte*>(thumbnail.constData()), long(thumbnail.size()));
     image->setExifData(exif);

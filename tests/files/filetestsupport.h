@@ -23,7 +23,8 @@ class QToolButton;
 QImage twoTonePicture(int width, int height);
 
 // Writes picture as a JPEG and gives it Exif: the orientation, a camera make, a capture date,
-// a 72 dpi resolution and a thumbnail in IFD1; and a comment, XMP and IPTC data beside it.
+// the stored picture's dimensions, a 72 dpi resolution and a thumbnail in IFD1; and a comment, XMP
+// and IPTC data beside it.
 void writeJpegWithExif(const QString& fileName, const QImage& picture, int orientation);
 
 // The Exif stored in a file; empty when the file has none or Exiv2 cannot read it.

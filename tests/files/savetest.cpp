@@ -82,6 +82,9 @@ TEST_P(SaveAs, WritesUprightPixelsAt300DpiWithTheExifTheFormatTakes)
     EXPECT_EQ(valueOf(exif, "Exif.Image.Make"), "Testcam");
     EXPECT_EQ(valueOf(exif, "Exif.Photo.DateTimeOriginal"), "2021:06:05 04:03:02");
     EXPECT_EQ(valueOf(exif, "Exif.Image.XResolution"), "300/1");
+    // Stored 40 by 20 and turned upright by its orientation, the picture is now 20 by 40.
+    EXPECT_EQ(valueOf(exif, "Exif.Photo.PixelXDimension"), "20");
+    EXPECT_EQ(valueOf(exif, "Exif.Photo.PixelYDimension"), "40");
     // The source's layout is not carried into the written file.
     EXPECT_NE(valueOf(exif, "Exif.Image.ImageWidth"), "40");
 }
