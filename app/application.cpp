@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "mainwindow.h"
+#include "settingskeys.h"
 
 #include <QFile>
 #include <QFileOpenEvent>
@@ -33,7 +34,7 @@ void setApplicationNames()
 
 QString storedLocale()
 {
-    return QSettings().value("Settings/Locale", QLocale::system().name()).toString();
+    return QSettings().value(SettingsKeys::Locale, QLocale::system().name()).toString();
 }
 
 bool loadCatalog(QTranslator* translator, const QString& locale, const QString& directory)

@@ -12,6 +12,7 @@
 #include "markertool.h"
 #include "polygonallassotool.h"
 #include "scribble.h"
+#include "settingskeys.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,20 +24,20 @@ namespace {
 const QRgb MaskRed = 0xFFFF0000;
 const QRgb DonorGreen = 0xFF00FF00;
 const QRgb EraserColor = 0xFFFFFFFF;
-const char MarkerSizeKey[] = "Settings/MarkerSize";
-const char ToleranceKey[] = "Settings/MagicWandTolerance";
 const float MinZoom = 0.0625f;
 const float MaxZoom = 16.0f;
 } // namespace
 
 int storedMarkerSize()
 {
-    return QSettings().value(MarkerSizeKey, 40).toInt();
+    return QSettings().value(SettingsKeys::MarkerSize, SettingsKeys::MarkerSizeDefault).toInt();
 }
 
 int storedTolerance()
 {
-    return QSettings().value(ToleranceKey, 30).toInt();
+    return QSettings()
+        .value(SettingsKeys::MagicWandTolerance, SettingsKeys::MagicWandToleranceDefault)
+        .toInt();
 }
 
 // The tool and mode slots run only while a picture is open: their actions sit on toolbars that
@@ -137,13 +138,13 @@ void MainWindow::setMarkerSize(int size)
 {
     markerTool->size = size;
     view->setCursor(markerTool->cursor());
-    QSettings().setValue(MarkerSizeKey, size);
+    QSettings().setValue(SettingsKeys::MarkerSize, size);
 }
 
 void MainWindow::setTolerance(int tolerance)
 {
     magicWandTool->tolerance = tolerance;
-    QSettings().setValue(ToleranceKey, tolerance);
+    QSettings().setValue(SettingsKeys::MagicWandTolerance, tolerance);
 }
 
 void MainWindow::zoomFactorChanged(float zoom)

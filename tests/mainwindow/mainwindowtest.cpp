@@ -538,15 +538,22 @@ TEST_F(MainWindowTest, BracketKeysStepTheMarkerSizeWithinItsRange)
 
 TEST_F(MainWindowTest, StoredMarkerSizeOutsideTheRangeIsShownClamped)
 {
-    for (int stored : {0, 900}) {
-        SCOPED_TRACE(stored);
+    const struct
+    {
+        QVariant stored; // null: nothing stored
+        int shown;
+        int used;
+    } cases[] = {{QVariant(), 40, 40}, {0, 1, 0}, {900, 500, 900}, {120, 120, 120}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString());
         TearDown();
         SetUp();
-        QSettings().setValue("Settings/MarkerSize", stored);
+        if (!c.stored.isNull())
+            QSettings().setValue("Settings/MarkerSize", c.stored);
         delete window;
         window = new MainWindow;
-        EXPECT_EQ(sliderBox("Marker\nSize")->slider->value(), stored ? 500 : 1);
-        EXPECT_EQ(dynamic_cast<MarkerTool*>(view()->currentTool)->size, stored);
+        EXPECT_EQ(sliderBox("Marker\nSize")->slider->value(), c.shown);
+        EXPECT_EQ(dynamic_cast<MarkerTool*>(view()->currentTool)->size, c.used);
     }
 }
 
