@@ -42,6 +42,14 @@ bool loadCatalog(QTranslator* translator, const QString& locale, const QString& 
     return translator->load("mendfill_" + locale, directory);
 }
 
+void showMainWindow(QWidget* window)
+{
+    if (window->normalGeometry().isValid())
+        window->show();
+    else
+        window->showMaximized();
+}
+
 QString readStyleSheet(const QString& fileName)
 {
     QFile file(fileName);

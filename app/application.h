@@ -5,6 +5,7 @@
 
 class MainWindow;
 class QTranslator;
+class QWidget;
 
 // The program's application object: hands the platform's file-open events to the main window.
 class Application : public QApplication
@@ -30,6 +31,10 @@ QString storedLocale();
 // Qt's catalog lookup does; false when no catalog fits (the source texts are then used).
 bool loadCatalog(QTranslator* translator, const QString& locale,
                  const QString& directory = QStringLiteral(":/translations"));
+
+// Shows window with the geometry restored from the settings, or maximized when none was restored
+// (a first run), as the restored geometry is the only one that makes its normal geometry valid.
+void showMainWindow(QWidget* window);
 
 // The style sheet text of file: its bytes up to the first zero byte, as UTF-8; empty when the
 // file cannot be read.

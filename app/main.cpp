@@ -28,11 +28,7 @@ int main(int argc, char** argv)
     app.mainWindow = window;
     app.setStyleSheet(readStyleSheet(":/style.css"));
 
-    // A geometry restored from the settings is valid; on a first run the window opens maximized.
-    if (window->normalGeometry().isValid())
-        window->show();
-    else
-        window->showMaximized();
+    showMainWindow(window);
 
     // Nothing is declared, so an option-like argument ends the program with the parser's error.
     QCommandLineParser parser;

@@ -118,6 +118,39 @@ TEST(StartUp, WindowCannotBeMadeSmallerThanItsMinimum)
     delete window;
 }
 
+TEST(StartUp, FirstRunOpensMaximizedLaterRunsTheClosedWindowsGeometry)
+{
+    const struct
+    {
+        const char* previousRun; // "": first run; "normal" or "maximized": how it was closed
+        bool maximized;
+    } cases[] = {{"", true}, {"normal", false}, {"maximized", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previousRun);
+        useFreshSettings();
+        const QRect closedAt(120, 90, 1000, 700);
+        if (*c.previousRun) {
+            auto* previous = new MainWindow;
+            previous->setGeometry(closedAt);
+            if (QString(c.previousRun) == "maximized")
+                previous->showMaximized();
+            else
+                previous->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(previous));
+            ASSERT_TRUE(previous->close()); // deletes itself
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        auto* window = new MainWindow;
+        showMainWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(window->isMaximized(), c.maximized);
+        if (*c.previousRun) {
+            EXPECT_EQ(window->normalGeometry().size(), closedAt.size());
+        }
+        delete window;
+    }
+}
+
 TEST(StartUp, OptionLikeArgumentEndsTheProgramWithExitCodeOne)
 {
     for (const char* argument : {"-x", "--help", "--version"}) {
