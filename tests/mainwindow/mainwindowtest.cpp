@@ -61,6 +61,15 @@ bool sameDrawing(const QIcon& icon, QIcon::Mode mode, const QString& file)
     const QImage drawn = QIcon(file).pixmap(QSize(32, 32)).toImage();
     return !drawn.isNull() && shown == drawn;
 }
+// Pixels of a layer that carry a marking (anything but transparent).
+int markedPixels(const Layer* layer)
+{
+    int count = 0;
+    for (int y = 0; y < layer->image->height(); ++y)
+        for (int x = 0; x < layer->image->width(); ++x)
+            count += qAlpha(layer->image->pixel(x, y)) != 0;
+    return count;
+}
 } // namespace
 
 class MainWindowTest : public WindowTest
@@ -327,7 +336,7 @@ TEST_F(MainWindowTest, ToolKeysActOnlyWhileTheirButtonsAreShown)
 
 TEST_F(MainWindowTest, EnabledStatesFollowThePictureAndTheMarkings)
 {
-    enum State { NoPicture, Picture, Masked, DonorOnly, Closed };
+    enum State { NoPicture, Picture, Masked, DonorOnly, Erased, Closed };
     const QStringList names = {"Copy to Clipboard",
                                "Close",
                                "Zoom In",
@@ -349,8 +358,12 @@ TEST_F(MainWindowTest, EnabledStatesFollowThePictureAndTheMarkings)
         const char* enabled; // one letter per name above
         bool toolBars;       // left toolbars, View Original and the zoom label
     } cases[] = {
-        {NoPicture, "-------------YY", false}, {Picture, "YYYYYYYYY----YY", true},
-        {Masked, "YYYYYYYYYYYYYYY", true},     {DonorOnly, "YYYYYYYYY--YYYY", true},
+        {NoPicture, "-------------YY", false},
+        {Picture, "YYYYYYYYY----YY", true},
+        {Masked, "YYYYYYYYYYYYYYY", true},
+        {DonorOnly, "YYYYYYYYY--YYYY", true},
+        // The states follow the change rectangles: a mask erased away still counts as marked.
+        {Erased, "YYYYYYYYYYYYYYY", true},
         {Closed, "-------------YY", false},
     };
     for (const auto& c : cases) {
@@ -364,6 +377,13 @@ TEST_F(MainWindowTest, EnabledStatesFollowThePictureAndTheMarkings)
         if (c.state == DonorOnly) {
             action("Donor")->trigger();
             drag({{20, 20}, {40, 30}, {60, 40}});
+        }
+        if (c.state == Erased) {
+            drag({{20, 20}, {40, 30}, {60, 40}});
+            action("Eraser")->trigger();
+            sliderBox("Marker\nSize")->slider->setValue(120);
+            drag({{20, 20}, {40, 30}, {60, 40}});
+            ASSERT_EQ(markedPixels(document()->maskLayer), 0);
         }
         if (c.state == Closed) {
             drag({{20, 20}, {40, 30}, {60, 40}});
@@ -499,7 +519,7 @@ TEST_F(MainWindowTest, BracketKeysStepTheMarkerSizeWithinItsRange)
         {"", 40, '[', 30},           {"Marker", 40, ']', 50},      {"Eraser", 40, ']', 50},
         {"Eraser", 40, '[', 30},     {"Lasso", 40, ']', 40},       {"Polygonal Lasso", 40, '[', 40},
         {"Magic Wand", 40, ']', 40}, {"Guide Lines", 40, ']', 40}, {"Move Image", 40, '[', 40},
-        {"space", 40, ']', 40},
+        {"space", 40, ']', 40},      {"closed", 40, ']', 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.pick) + " " + c.key + " from " + std::to_string(c.start));
@@ -510,7 +530,9 @@ TEST_F(MainWindowTest, BracketKeysStepTheMarkerSizeWithinItsRange)
         const QString pick = c.pick;
         if (!pick.isEmpty())
             openPicture();
-        if (pick == "space")
+        if (pick == "closed")
+            action("Close")->trigger();
+        else if (pick == "space")
             QTest::keyPress(view(), Qt::Key_Space);
         else if (!pick.isEmpty())
             action(pick)->trigger();
@@ -525,6 +547,12 @@ TEST_F(MainWindowTest, BracketKeysStepTheMarkerSizeWithinItsRange)
         EXPECT_EQ(spy.count(), c.expected != c.start ? 1 : 0);
         if (c.expected != c.start) {
             EXPECT_EQ(QSettings().value("Settings/MarkerSize").toInt(), c.expected);
+            // The brush cursor follows the new size, on an empty canvas too (small brushes
+            // keep the arrow).
+            if (c.expected >= 20) {
+                EXPECT_EQ(view()->cursor().shape(), Qt::BitmapCursor);
+                EXPECT_EQ(view()->cursor().pixmap().width(), c.expected);
+            }
         }
         auto* marker =
             dynamic_cast<MarkerTool*>(view()->savedTool ? view()->savedTool : view()->currentTool);
