@@ -59,20 +59,33 @@ TEST_F(OpenFile, ShowsAJpegUprightByItsExifOrientation)
     EXPECT_TRUE(modal.messages.isEmpty());
 }
 
-TEST_F(OpenFile, StartsWithTheMarkerInMaskModeAndAnEmptyHistory)
+TEST_F(OpenFile, StartsWithTheMarkerInMaskModeAFittedViewAndAnEmptyHistory)
 {
-    ASSERT_TRUE(filled(30, 20, qRgb(10, 20, 30)).save(path("a.png")));
+    // Large enough that fitting it means zooming out.
+    ASSERT_TRUE(filled(3000, 2000, qRgb(10, 20, 30)).save(path("a.png")));
     open(path("a.png"));
+    const QPoint centre = canvas()->rect().center();
+    QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(canvas(), centre + QPoint(30, 10));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 10));
+    ASSERT_TRUE(action("Undo")->isEnabled());
     trigger("Eraser");
     trigger("Donor");
-    ASSERT_TRUE(filled(30, 20, qRgb(10, 20, 30)).save(path("b.png")));
+    trigger("Zoom In");
+    trigger("Zoom In");
+    ASSERT_TRUE(filled(3000, 2000, qRgb(10, 20, 30)).save(path("b.png")));
     open(path("b.png"));
+    const float loadedZoom = canvas()->zoomFactor;
 
     EXPECT_TRUE(action("Marker")->isChecked());
     EXPECT_FALSE(action("Eraser")->isChecked());
     EXPECT_TRUE(action("Mask")->isChecked());
     EXPECT_FALSE(action("Undo")->isEnabled());
     EXPECT_FALSE(action("Redo")->isEnabled());
+    trigger("Zoom In");
+    trigger("Zoom to Fit");
+    // Tool bars that appear with the picture may take a pixel or two from the canvas afterwards.
+    EXPECT_NEAR(canvas()->zoomFactor, loadedZoom, loadedZoom * 0.02);
 }
 
 TEST_F(OpenFile, UnreadableFilesAreReportedAndLeaveNoPictureOpen)
