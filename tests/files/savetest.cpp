@@ -142,6 +142,30 @@ TEST_F(Save, PastedPictureAsksForANameAndGetsOnlyTheSoftwareTag)
     EXPECT_EQ(written.dotsPerMeterY(), DotsPerMeterAt300Dpi);
 }
 
+TEST_F(Save, DamagedExifOpensAndSavesWithoutAWord)
+{
+    ASSERT_TRUE(twoTonePicture(40, 20).save(path("damaged.jpg"), "JPEG", 95));
+    QByteArray bytes = fileBytes(path("damaged.jpg"));
+    // An Exif segment whose first directory lies far beyond the end of the data.
+    const QByteArray payload =
+        QByteArray("Exif\0\0II*\0", 10) + QByteArray::fromHex("00ffff7f") + QByteArray(40, 'x');
+    const int length = payload.size() + 2;
+    bytes.insert(2,
+                 QByteArray::fromHex("ffe1") + char(length >> 8) + char(length & 0xFF) + payload);
+    writeBytes(path("damaged.jpg"), bytes);
+
+    open(path("damaged.jpg"));
+    ASSERT_EQ(copiedPicture().size(), QSize(40, 20));
+    dialogs.add(path("saved.jpg"), JpegFilter);
+    modal.press("OK");
+    trigger("Save As...");
+
+    EXPECT_TRUE(modal.messages.isEmpty());
+    const Exiv2::ExifData exif = exifOf(path("saved.jpg"));
+    EXPECT_EQ(valueOf(exif, "Exif.Image.Software"), "Mendfill");
+    EXPECT_EQ(QImage(path("saved.jpg")).size(), QSize(40, 20));
+}
+
 TEST_F(Save, WritesToTheCurrentFileWithTheStoredQuality)
 {
     writeJpegWithExif(path("camera.jpg"), twoTonePicture(40, 20), 1);
