@@ -15,7 +15,8 @@ QImage* readImage(const QString& fileName);
 // The writer format the file name's suffix names, or an empty array when no writer knows it.
 QByteArray writerFormat(const QString& fileName);
 
-// Encodes image in format with quality, embeds exif (when given and the format takes it) and
-// replaces fileName with the result. False when anything failed; the old file is then untouched.
+// Encodes image in format with quality, without the text the reader kept with it, embeds exif
+// (when given and the format takes it) and replaces fileName with the result. False when anything
+// failed; the old file is then untouched.
 bool writeImageFile(const QImage& image, const QString& fileName, const QByteArray& format,
                     int quality, ExifMetadata* exif = nullptr);
