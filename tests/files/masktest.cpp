@@ -2,6 +2,8 @@
 #include "filetestsupport.h"
 #include "mainwindow.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -133,6 +135,18 @@ TEST_F(MaskFile, FilesWithFewerBitsPerPixelStillCountPureRed)
     loadMask(noAlpha);
     EXPECT_EQ(marked().size(), PictureSize.width() * PictureSize.height());
     EXPECT_TRUE(modal.messages.isEmpty());
+}
+
+TEST_F(MaskFile, PastedPictureLeavesTheFolderToTheDialogs)
+{
+    QImage pasted(PictureSize, QImage::Format_RGB32);
+    pasted.fill(qRgb(1, 2, 3));
+    QApplication::clipboard()->setImage(pasted);
+    trigger("Paste from Clipboard");
+    loadMask(maskPicture(PictureSize, {QRect(1, 1, 3, 3)}));
+    EXPECT_EQ(dialogs.requests.last().startName, QString());
+    savedMask();
+    EXPECT_EQ(dialogs.requests.last().startName, "/-mask");
 }
 
 struct BadMaskCase
