@@ -89,8 +89,8 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // A fill run still in progress stops at its next poll.
-    cancelFlag = true;
+    // A fill run still in progress is cancelled and waited for by fillWorkers, destroyed after
+    // this body.
 
     // The canvas outlives this body (it is a Qt child), so it must let go of the layers and
     // tools before they are deleted.

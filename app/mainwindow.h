@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QUndoGroup>
 
-#include <atomic>
 #include <memory>
 
 #include "exifmetadata.h"
@@ -148,8 +147,6 @@ private:
     // them when the window is destroyed, so none outlives it.
     std::shared_ptr<FillRun> fillRun;
     FillWorkers fillWorkers;
-    // Written by the destructor only; the runs' own flags are in FillRun.
-    std::atomic<bool> cancelFlag{false};
     QUndoGroup undoGroup;
 
     QMenu* fileMenu = nullptr;
