@@ -39,19 +39,12 @@ void levelParameters(int n, int levels, int* randomSamples, int* neighbourCount)
 // offset map covers this box alone.
 cv::Rect targetBox(const cv::Mat& mask)
 {
-    int minX = mask.cols, minY = mask.rows, maxX = -1, maxY = -1;
-    for (int y = 0; y < mask.rows; ++y) {
-        const uchar* row = mask.ptr<uchar>(y);
-        for (int x = 0; x < mask.cols; ++x) {
-            if (isTargetCode(row[x])) {
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-        }
-    }
-    return maxX < 0 ? cv::Rect() : cv::Rect(minX, minY, maxX - minX + 1, maxY - minY + 1);
+    const cv::Rect rect = targetBoundingRect(mask);
+    // That rectangle spans one column and row less than the targets, and is all zeros both for
+    // no target and for a lone target at the origin.
+    if (rect == cv::Rect() && (mask.empty() || !isTargetCode(mask.at<uchar>(0, 0))))
+        return cv::Rect();
+    return cv::Rect(rect.x, rect.y, rect.width + 1, rect.height + 1);
 }
 
 // A map with no match anywhere: every element (-1, -1), every byte 0xFF.

@@ -2,6 +2,7 @@
 // change of the engine can be checked for identical results (the result_hash counter).
 
 #include "engine.h"
+#include "scenes.h"
 
 #include <benchmark/benchmark.h>
 #include <opencv2/imgproc.hpp>
@@ -76,24 +77,7 @@ cv::Mat photoScene(cv::Size size)
 cv::Mat holeMask(cv::Size size, double areaFraction)
 {
     const int radius = int(std::sqrt(areaFraction * size.area() / CV_PI));
-    const cv::Point centre(size.width / 2, size.height / 2);
-    const int side = 2 * radius + 1;
-    const cv::Rect box(centre.x - radius, centre.y - radius, side, side);
-    cv::Mat mask(size, CV_8UC1, cv::Scalar(MaskKnown));
-    mask(cv::Rect(box.x - side, box.y - side, 3 * side, 3 * side) & cv::Rect(cv::Point(), size))
-        .setTo(MaskDonor);
-    cv::circle(mask, centre, radius, cv::Scalar(MaskTarget), cv::FILLED);
-    return mask;
-}
-
-// The guide image without guide lines: a vertical black-to-white ramp.
-cv::Mat guideRamp(cv::Size size)
-{
-    cv::Mat guide(size, CV_8UC3);
-    for (int y = 0; y < size.height; ++y) {
-        guide.row(y).setTo(cv::Scalar::all(255.0 * y / std::max(1, size.height - 1)));
-    }
-    return guide;
+    return discMask(size, cv::Point(size.width / 2, size.height / 2), radius);
 }
 
 // The kernel keeps the high-water mark of resident memory; writing 5 to clear_refs resets it.
