@@ -21,7 +21,6 @@
 #include <QSpinBox>
 
 namespace {
-const QRgb MaskRed = 0xFFFF0000;
 const int MarkerSizeStep = 10;
 const int FirstShowDelayMs = 500;
 } // namespace

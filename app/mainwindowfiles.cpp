@@ -31,7 +31,6 @@
 
 namespace {
 
-const QRgb MaskRed = 0xFFFF0000;
 const int StatusMessageMs = 2000;
 const int PrintDotsPerMeter = 11811; // 300 dpi
 const char openFilter[] = "*.jpg *.jpeg *.bmp *.png *.tif *.tiff";

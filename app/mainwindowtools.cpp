@@ -20,14 +20,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-const QRgb MaskRed = 0xFFFF0000;
-const QRgb DonorGreen = 0xFF00FF00;
-const QRgb EraserColor = 0xFFFFFFFF;
-const float MinZoom = 0.0625f;
-const float MaxZoom = 16.0f;
-} // namespace
-
 int storedMarkerSize()
 {
     return QSettings().value(SettingsKeys::MarkerSize, SettingsKeys::MarkerSizeDefault).toInt();
@@ -151,8 +143,8 @@ void MainWindow::zoomFactorChanged(float zoom)
 {
     zoomLabel->setText(QString("%1%").arg(static_cast<int>(zoom * 100.0f)));
     normalSizeAct->setEnabled(zoom != 1.0f);
-    zoomInAct->setEnabled(zoom < MaxZoom);
-    zoomOutAct->setEnabled(zoom > MinZoom);
+    zoomInAct->setEnabled(zoom < MainView::MaxZoom);
+    zoomOutAct->setEnabled(zoom > MainView::MinZoom);
 }
 
 void MainWindow::maskOrDonorChanged()

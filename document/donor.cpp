@@ -1,12 +1,13 @@
 #include "donor.h"
 
 #include "lassoaction.h"
+#include "layer.h"
 
 #include <algorithm>
 
 Donor::Donor(Scribble* mask) : Scribble(mask->image->width(), mask->image->height()), mask(mask)
 {
-    autoAction = new LassoAction(0xFF00FF00);
+    autoAction = new LassoAction(DonorGreen);
     connect(mask, SIGNAL(changed()), this, SLOT(maskChanged()));
 }
 
@@ -31,7 +32,7 @@ void Donor::clearMaskedPixels()
         const QRgb* maskLine = reinterpret_cast<const QRgb*>(maskImage->constScanLine(y));
         QRgb* donorLine = reinterpret_cast<QRgb*>(image->scanLine(y));
         for (int x = r.left(); x <= r.right(); ++x) {
-            if (maskLine[x] == 0xFFFF0000)
+            if (maskLine[x] == MaskRed)
                 donorLine[x] = 0;
         }
     }

@@ -1,5 +1,7 @@
 #include "lassoaction.h"
 
+#include "layer.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
@@ -13,7 +15,7 @@ void LassoAction::draw(QPainter* painter)
     if (!painter)
         return;
     const QColor c(color);
-    if (color == 0xFFFFFFFF)
+    if (color == EraserColor)
         painter->setCompositionMode(QPainter::CompositionMode_Clear);
     painter->setPen(QPen(c, 1));
     painter->setBrush(Qt::NoBrush);

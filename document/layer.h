@@ -8,6 +8,12 @@
 class MainView;
 class QPainter;
 
+// The colour codes of the layers. A layer pixel counts as marked only when it equals its code
+// exactly; EraserColor is never stored, it selects the clear composition mode.
+constexpr QRgb MaskRed = 0xFFFF0000;
+constexpr QRgb DonorGreen = 0xFF00FF00;
+constexpr QRgb EraserColor = 0xFFFFFFFF;
+
 // Base of the document's layers: one picture-sized image, how the canvas shows it, the area its
 // last redraw covered, and the canvas it asks for repaints.
 class Layer : public QObject

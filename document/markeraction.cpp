@@ -1,5 +1,7 @@
 #include "markeraction.h"
 
+#include "layer.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -17,7 +19,7 @@ MarkerAction::MarkerAction(QRgb color, int width) : width(width), color(color)
 
 static void preparePainter(QPainter* painter, QRgb color, int width)
 {
-    if (color == 0xFFFFFFFF)
+    if (color == EraserColor)
         painter->setCompositionMode(QPainter::CompositionMode_Clear);
     painter->setPen(
         QPen(QBrush(QColor(color)), qreal(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layer.h"
+
 #include <QCursor>
 #include <QObject>
 #include <QRgb>
@@ -30,5 +32,5 @@ public:
     virtual void endGesture();
 
     MainView* view;
-    QRgb color = 0xFFFF0000;
+    QRgb color = MaskRed;
 };

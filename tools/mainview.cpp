@@ -18,8 +18,6 @@
 #include <cstdlib>
 
 namespace {
-const float MinZoom = 0.0625f;
-const float MaxZoom = 16.0f;
 const double ZoomStep = 0.12;
 const int ArrowPanStep = 10;
 } // namespace

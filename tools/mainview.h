@@ -18,6 +18,10 @@ class MainView : public QWidget
     Q_OBJECT
 
 public:
+    // The zoom factor stays within these limits.
+    static constexpr float MinZoom = 0.0625f;
+    static constexpr float MaxZoom = 16.0f;
+
     MainView();
     ~MainView() override;
 

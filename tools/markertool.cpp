@@ -1,6 +1,7 @@
 #include "markertool.h"
 
 #include "document.h"
+#include "layer.h"
 #include "mainview.h"
 #include "markeraction.h"
 #include "scribble.h"
@@ -14,7 +15,7 @@
 
 MarkerTool::MarkerTool(MainView* view, int size) : LayerTool(view), size(size)
 {
-    color = 0xFFFF0000;
+    color = MaskRed;
 }
 
 MarkerTool::~MarkerTool()

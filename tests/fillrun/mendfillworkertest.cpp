@@ -19,8 +19,6 @@
 #include <stdexcept>
 
 namespace {
-const QRgb MaskRed = 0xFFFF0000;
-const QRgb DonorGreen = 0xFF00FF00;
 const QRgb Object = 0xFFFF00FF;
 
 // A 48x32 checkerboard of 4-pixel cells with a magenta object at (20, 12) to (27, 19), the object

@@ -55,7 +55,3 @@ private:
     Qt::MouseButtons held;
     QRegion painted;
 };
-
-constexpr QRgb MaskRed = 0xFFFF0000;
-constexpr QRgb DonorGreen = 0xFF00FF00;
-constexpr QRgb Eraser = 0xFFFFFFFF;

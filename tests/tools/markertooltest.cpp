@@ -127,7 +127,7 @@ TEST_F(MarkerToolTest, DroppedStrokeLeavesAClearedDonorAlone)
 TEST_F(MarkerToolTest, EraserClearsLiveAndAsAnUndoStep)
 {
     drag({QPoint(10, 50), QPoint(100, 50)});
-    marker->color = Eraser;
+    marker->color = EraserColor;
     press(QPoint(50, 30));
     move(QPoint(50, 70));
     EXPECT_EQ(maskPixel(50, 50), 0u);
@@ -241,7 +241,7 @@ TEST_F(MarkerToolTest, CursorShowsTheBrushFromSize20)
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "outside the circle";
     EXPECT_GT(qRed(image.pixel(5, 5)), qBlue(image.pixel(5, 5))) << "red brush inside";
 
-    marker->color = Eraser;
+    marker->color = EraserColor;
     const QImage eraser = marker->cursor().pixmap().toImage();
     const QRgb inside = eraser.pixel(5, 5);
     EXPECT_EQ(qRed(inside), qBlue(inside)) << "white brush for the eraser";
