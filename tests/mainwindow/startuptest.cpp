@@ -151,17 +151,23 @@ TEST(StartUp, FirstRunOpensMaximizedLaterRunsTheClosedWindowsGeometry)
     }
 }
 
+// The built program runs headless with a settings store of its own under home.
+QProcessEnvironment programEnvironment(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    return environment;
+}
+
 TEST(StartUp, OptionLikeArgumentEndsTheProgramWithExitCodeOne)
 {
     for (const char* argument : {"-x", "--help", "--version"}) {
         SCOPED_TRACE(argument);
         QTemporaryDir home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
         QProcess program;
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(programEnvironment(home));
         program.start(MENDFILL_PROGRAM, {argument, home.filePath("picture.png")});
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -186,12 +192,8 @@ TEST(StartUp, FirstPositionalArgumentOpensAsAPicture)
     const QString store = home.filePath("config/Ostvale/Mendfill.conf");
     QSettings(store, QSettings::IniFormat).setValue("Settings/ShowWelcomeScreen", false);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(programEnvironment(home));
     program.start(MENDFILL_PROGRAM, {first, second});
     ASSERT_TRUE(program.waitForStarted());
     // Opening a file records it in the recent-files list, which is the trace the run leaves.
