@@ -4,6 +4,7 @@
 #include "imagelayer.h"
 #include "magicwandtool.h"
 #include "scribble.h"
+#include "scribblechangecommand.h"
 #include "scribbleimageaction.h"
 
 #include <QPainter>
@@ -32,9 +33,13 @@ protected:
         press(p, button);
         release(p, button);
     }
+    // The stroke of the command on top of the undo stack; null when no click pushed one, so a
+    // missing selection fails the test instead of crashing it.
     const ScribbleImageAction* lastSelection() const
     {
-        return static_cast<ScribbleImageAction*>(document->maskLayer->actions.last());
+        const auto* command =
+            dynamic_cast<const ScribbleChangeCommand*>(stack->command(stack->index() - 1));
+        return command ? dynamic_cast<const ScribbleImageAction*>(command->action) : nullptr;
     }
 
     std::unique_ptr<MagicWandTool> wand;
@@ -71,6 +76,7 @@ TEST_F(MagicWandToolTest, SelectionIsTheRegionClosedAndWidenedByTwo)
         click(c.click);
         ASSERT_EQ(stack->count(), 1);
         const ScribbleImageAction* selection = lastSelection();
+        ASSERT_NE(selection, nullptr);
         EXPECT_EQ(selection->rect, c.selection);
         EXPECT_EQ(selection->image.size(), c.selection.size());
         EXPECT_EQ(document->maskLayer->changedRect, c.selection & QRect(0, 0, 60, 40));
@@ -94,7 +100,9 @@ TEST_F(MagicWandToolTest, MarksOnTheLayersDoNotSteerTheSelection)
     paintPicture(QRect(20, 10, 10, 4), 0xFFE0E0E0);
     QPainter(document->maskLayer->image).fillRect(QRect(0, 0, 60, 40), QColor(MaskRed));
     click(QPoint(22, 11));
-    EXPECT_EQ(lastSelection()->rect, QRect(18, 8, 14, 8));
+    const ScribbleImageAction* selection = lastSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->rect, QRect(18, 8, 14, 8));
 }
 
 TEST_F(MagicWandToolTest, MissesChangeNothing)
