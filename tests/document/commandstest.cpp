@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -231,6 +232,60 @@ TEST(LineCommand, UndoAndRedoSetTheLinesAndRenderANewField)
     document.undoStack.redo();
     EXPECT_EQ(guides->lines, lines);
     EXPECT_NE(*guides->image, field) << "new random colours";
+}
+
+TEST(CommandRepaints, EachUndoAndRedoRepaintsWhatItChanged)
+{
+    Document document(new QImage(noisePicture(100, 80, QImage::Format_RGB32, 12)));
+    QUndoStack& stack = document.undoStack;
+    // Two donor strokes of the user's own keep the donor from following the mask and repainting
+    // the whole canvas over the mask's own repaints.
+    stack.push(
+        new ScribbleChangeCommand(document.donorLayer, rectLasso(donorGreen, QRect(0, 0, 5, 5))));
+    stack.push(
+        new ScribbleChangeCommand(document.donorLayer, rectLasso(donorGreen, QRect(90, 70, 5, 5))));
+    WatchedCanvas canvas;
+    canvas.show(&document);
+
+    const QRect stroke(20, 10, 30, 25);
+    const QRect region(QPoint(40, 30), QPoint(90, 70));
+    const QRect everything;
+    QImage result = noisePicture(100, 80, QImage::Format_ARGB32, 13);
+    const auto undo = [&] { stack.undo(); };
+    const auto redo = [&] { stack.redo(); };
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+        QRect repainted; // picture coordinates; invalid for the whole canvas
+    };
+    const Step steps[] = {
+        {"stroke pushed",
+         [&] {
+             stack.push(new ScribbleChangeCommand(document.maskLayer, rectLasso(maskRed, stroke)));
+         },
+         stroke},
+        {"stroke undone", undo, stroke},
+        {"stroke redone", redo, stroke},
+        {"mask clear pushed", [&] { stack.push(new ScribbleClearCommand(document.maskLayer)); },
+         everything},
+        {"mask clear undone", undo, everything},
+        {"mask clear redone", redo, everything},
+        {"lines pushed",
+         [&] { stack.push(new LineChangeCommand(document.guideLayer, {}, {QLine(1, 2, 60, 70)})); },
+         everything},
+        {"lines undone", undo, everything},
+        {"lines redone", redo, everything},
+        {"fill result pushed",
+         [&] { stack.push(new ImageChangeCommand(document.imageLayer, &result, region)); }, region},
+        {"fill result undone", undo, region},
+        {"fill result redone", redo, region},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.run();
+        EXPECT_EQ(canvas.repainted(), canvas.onCanvas(step.repainted));
+    }
 }
 
 } // namespace

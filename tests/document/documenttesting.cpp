@@ -1,7 +1,15 @@
 #include "documenttesting.h"
 
 #include "lassoaction.h"
+#include "mainview.h"
 #include "markeraction.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
 
 QImage noisePicture(int width, int height, QImage::Format format, unsigned seed)
 {
@@ -43,4 +51,67 @@ MarkerAction* marker(QRgb color, int width, const QVector<QPoint>& points)
     auto* action = new MarkerAction(color, width);
     action->points = points;
     return action;
+}
+
+void PrintTo(const QRegion& region, std::ostream* os)
+{
+    *os << "{";
+    for (const QRect& r : region)
+        *os << " (" << r.x() << ", " << r.y() << ") " << r.width() << " x " << r.height();
+    *os << " }";
+}
+
+WatchedCanvas::WatchedCanvas() : view(std::make_unique<MainView>())
+{
+    view->resize(320, 240);
+    view->installEventFilter(this);
+    view->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    // Whole widget pixels per picture pixel, so the expected regions are exact.
+    view->zoomFactor = 2.0f;
+    view->offset = QPointF(7, 5);
+    repainted();
+}
+
+WatchedCanvas::~WatchedCanvas()
+{
+    view->setDocument(nullptr);
+    view->clearLayers();
+    view.reset();
+}
+
+void WatchedCanvas::show(Document* document)
+{
+    view->setDocument(document);
+    repainted();
+}
+
+void WatchedCanvas::show(Layer* layer)
+{
+    view->addLayer(layer);
+    repainted();
+}
+
+QRegion WatchedCanvas::repainted()
+{
+    painted = QRegion();
+    QApplication::processEvents();
+    return painted;
+}
+
+QRegion WatchedCanvas::onCanvas(const QRect& pictureRect) const
+{
+    if (!pictureRect.isValid())
+        return view->rect();
+    const double z = view->zoomFactor;
+    const QRectF mapped(view->offset + QPointF(pictureRect.topLeft()) * z,
+                        QSizeF(pictureRect.size()) * z);
+    return mapped.toRect() & view->rect();
+}
+
+bool WatchedCanvas::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
 }

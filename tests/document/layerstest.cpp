@@ -341,6 +341,52 @@ TEST_F(DonorTest, DonorWhollyUnderTheMaskShowsNothingButIsValid)
     EXPECT_TRUE(donor.changedRect.isValid());
 }
 
+struct MaskChangeCase
+{
+    const char* name;
+    int ownDonorStrokes;
+    int maskStrokesBefore;
+    bool maskStrokeAdded; // else the mask is redrawn as it is
+    bool repaintsTheCanvas;
+};
+
+class DonorRepaintOnMaskChange : public ::testing::TestWithParam<MaskChangeCase>
+{
+};
+
+TEST_P(DonorRepaintOnMaskChange, CoversTheWholeCanvasWhileTheDonorFollows)
+{
+    const MaskChangeCase& c = GetParam();
+    Scribble mask(100, 80);
+    Donor donor(&mask);
+    Strokes strokes;
+    for (int i = 0; i < c.maskStrokesBefore; ++i) {
+        mask.actions.append(strokes.add(rectLasso(maskRed, QRect(10 + 20 * i, 10, 10, 10))));
+        mask.redraw(true);
+    }
+    for (int i = 0; i < c.ownDonorStrokes; ++i) {
+        donor.actions.append(strokes.add(rectLasso(donorGreen, QRect(5 + 30 * i, 60, 10, 10))));
+        donor.redraw(true);
+    }
+    // Only the donor is shown: the mask asks for no repaint of its own.
+    WatchedCanvas canvas;
+    canvas.show(&donor);
+
+    if (c.maskStrokeAdded)
+        mask.actions.append(strokes.add(rectLasso(maskRed, QRect(50, 30, 10, 10))));
+    mask.redraw(true);
+    EXPECT_EQ(canvas.repainted(), c.repaintsTheCanvas ? canvas.onCanvas(QRect()) : QRegion());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DonorActions, DonorRepaintOnMaskChange,
+    ::testing::Values(MaskChangeCase{"NoneAndMaskEmpty", 0, 0, false, false},
+                      MaskChangeCase{"NoneAndFirstMaskStroke", 0, 0, true, true},
+                      MaskChangeCase{"OnlyTheAutomaticRectangle", 0, 1, true, true},
+                      MaskChangeCase{"OneOwnStroke", 1, 0, true, true},
+                      MaskChangeCase{"TwoOwnStrokes", 2, 0, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct MaskedPixelCase
 {
     const char* name;
