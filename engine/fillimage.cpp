@@ -20,21 +20,6 @@ bool cancelled(const std::atomic<bool>* cancel)
     return cancel && cancel->load(std::memory_order_relaxed);
 }
 
-// Random candidates and neighbour counts per level: the coarsest level searches every donor.
-void levelParameters(int n, int levels, int* randomSamples, int* neighbourCount)
-{
-    if (n == levels - 1) {
-        *randomSamples = 0;
-        *neighbourCount = 100;
-    } else if (n == 0) {
-        *randomSamples = 1;
-        *neighbourCount = 16;
-    } else {
-        *randomSamples = 200;
-        *neighbourCount = 30;
-    }
-}
-
 // The box of a level's targets, empty when it has none. Only targets ever hold a match, so the
 // offset map covers this box alone.
 cv::Rect targetBox(const cv::Mat& mask)
@@ -87,6 +72,20 @@ void carryDown(const cv::Mat& coarseMask, const cv::Mat& coarseOffsets, cv::Poin
 }
 
 } // namespace
+
+void levelParameters(int n, int levels, int* randomSamples, int* neighbourCount)
+{
+    if (n == levels - 1) {
+        *randomSamples = 0;
+        *neighbourCount = 100;
+    } else if (n == 0) {
+        *randomSamples = 1;
+        *neighbourCount = 16;
+    } else {
+        *randomSamples = 200;
+        *neighbourCount = 30;
+    }
+}
 
 int levelCount(int cols, int rows)
 {

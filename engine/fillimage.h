@@ -12,3 +12,8 @@ bool fillImage(FillParams* params, FillProgress* progress, const std::atomic<boo
 
 // Number of pyramid levels for a picture of that size (1 or more).
 int levelCount(int cols, int rows);
+
+// The random donor candidates and the neighbours per pixel with which fillImage fills level n
+// (0 = finest) of a pyramid of that many levels: the coarsest level searches every donor
+// (randomSamples 0).
+void levelParameters(int n, int levels, int* randomSamples, int* neighbourCount);

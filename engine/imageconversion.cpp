@@ -6,6 +6,8 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -49,7 +51,13 @@ QImage* matToQImage(const cv::Mat* mat, QImage* image)
     CV_Assert(mat->type() == CV_8UC3);
     if (image->width() != mat->cols || image->height() != mat->rows ||
         image->format() != QImage::Format_ARGB32) {
-        *image = QImage(mat->cols, mat->rows, QImage::Format_ARGB32);
+        QImage replacement(mat->cols, mat->rows, QImage::Format_ARGB32);
+        // QImage answers a failed allocation with a null image; the worker reports a bad_alloc
+        // as out of memory, and the caller's image stays as it was.
+        if (replacement.isNull() && !mat->empty()) {
+            throw std::bad_alloc();
+        }
+        *image = std::move(replacement);
     }
     for (int y = 0; y < mat->rows; ++y) {
         const uchar* src = mat->ptr<uchar>(y);

@@ -12,7 +12,8 @@ class Mat;
 void qimageToMat(const QImage* image, cv::Mat* out);
 
 // Writes a CV_8UC3 matrix into image as opaque ARGB32 pixels and returns image. An image of
-// another size or format is replaced by a new ARGB32 image of the matrix's size.
+// another size or format is replaced by a new ARGB32 image of the matrix's size; throws
+// std::bad_alloc, leaving image untouched, when that image cannot be allocated.
 QImage* matToQImage(const cv::Mat* mat, QImage* image);
 
 // Engine mask of the mask image's size: MaskTarget where the mask pixel is exactly mask red,

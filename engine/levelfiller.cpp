@@ -47,8 +47,9 @@ bool runsSupported()
 // last entry). Stops early, returning true with bounds still partial, once every candidate's
 // bound reaches best; partial bounds remain lower bounds.
 __attribute__((target("avx2"))) bool colorBounds(const uchar* first, size_t plane,
-                                                 const int* offsets, const NeighbourSample* samples,
-                                                 int count, const uchar* table, int best,
+                                                 const std::ptrdiff_t* offsets,
+                                                 const NeighbourSample* samples, int count,
+                                                 const uchar* table, int best,
                                                  std::uint16_t* bounds)
 {
     const __m256i lut =
@@ -95,7 +96,7 @@ __attribute__((target("avx2"))) bool colorBounds(const uchar* first, size_t plan
     return true;
 }
 
-bool colorBoundsOfRun(const uchar* first, size_t plane, const int* offsets,
+bool colorBoundsOfRun(const uchar* first, size_t plane, const std::ptrdiff_t* offsets,
                       const NeighbourSample* samples, int count, const uchar* table, int best,
                       std::uint16_t* bounds)
 {
@@ -111,8 +112,8 @@ bool runsSupported()
     return false;
 }
 
-bool colorBoundsOfRun(const uchar*, size_t, const int*, const NeighbourSample*, int, const uchar*,
-                      int, std::uint16_t*)
+bool colorBoundsOfRun(const uchar*, size_t, const std::ptrdiff_t*, const NeighbourSample*, int,
+                      const uchar*, int, std::uint16_t*)
 {
     return false;
 }
@@ -333,7 +334,9 @@ void LevelFiller::prepareSamples(cv::Point p)
         minDy = std::min(minDy, s.dy);
         maxDy = std::max(maxDy, s.dy);
         PackedSample& packedSample = packedSamples[i];
-        packedSample.offset = 8 * (s.dy * window.width + s.dx);
+        // A sample may lie a whole level away: in a window near the picture limit its offset
+        // exceeds an int.
+        packedSample.offset = 8 * (std::ptrdiff_t(s.dy) * window.width + s.dx);
         for (int ch = 0; ch < 3; ++ch) {
             packedSample.costs[ch] = colorCost + 256 + s.color[ch];
             packedSample.costs[ch + 3] = guideCost + 256 + s.guide[ch];
@@ -342,7 +345,7 @@ void LevelFiller::prepareSamples(cv::Point p)
     if (useRuns) {
         planeOffsets.resize(samples.size());
         for (size_t i = 0; i < samples.size(); ++i) {
-            planeOffsets[i] = samples[i].dy * window.width + samples[i].dx;
+            planeOffsets[i] = std::ptrdiff_t(samples[i].dy) * window.width + samples[i].dx;
         }
     }
     fastMinX = window.x - minDx;

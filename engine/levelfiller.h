@@ -5,6 +5,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -75,7 +76,7 @@ private:
     // value, so that the cost of a source byte b is one load at -b.
     struct PackedSample
     {
-        int offset;
+        std::ptrdiff_t offset;
         const int* costs[6];
     };
 
@@ -105,7 +106,7 @@ private:
     // planes, so that one load reads a sample's byte for 32 neighbouring candidates, and a
     // table of lower bounds of the colour cost, in units of 256, by absolute difference / 4.
     std::vector<unsigned char> colorPlanes;
-    std::vector<int> planeOffsets;
+    std::vector<std::ptrdiff_t> planeOffsets;
     unsigned char boundTable[16] = {};
     bool useRuns = false;
 };

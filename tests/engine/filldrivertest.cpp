@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -15,6 +16,24 @@ struct LevelCase
 };
 
 class LevelCount : public ::testing::TestWithParam<LevelCase>
+{
+};
+
+struct SearchCase
+{
+    int cols;
+    int rows;
+    int level;
+    int randomSamples;
+    int neighbourCount;
+};
+
+std::ostream& operator<<(std::ostream& out, const SearchCase& c)
+{
+    return out << "level " << c.level << " of " << c.cols << " x " << c.rows;
+}
+
+class LevelSearch : public ::testing::TestWithParam<SearchCase>
 {
 };
 
@@ -81,6 +100,26 @@ INSTANTIATE_TEST_SUITE_P(FillDriver, LevelCount,
                                            LevelCase{200, 200, 2}, LevelCase{640, 480, 3},
                                            LevelCase{1920, 1080, 4}, LevelCase{4000, 3000, 6},
                                            LevelCase{0, 0, 1}, LevelCase{1, 50000, 1}));
+
+TEST_P(LevelSearch, CoarsestSearchesEveryDonorAndFinerLevelsSampleAtRandom)
+{
+    const SearchCase c = GetParam();
+    int randomSamples = -1;
+    int neighbourCount = -1;
+    levelParameters(c.level, levelCount(c.cols, c.rows), &randomSamples, &neighbourCount);
+    EXPECT_EQ(randomSamples, c.randomSamples);
+    EXPECT_EQ(neighbourCount, c.neighbourCount);
+}
+
+// A single level is the coarsest; the finest of several samples one random donor; the levels
+// between sample 200.
+INSTANTIATE_TEST_SUITE_P(
+    FillDriver, LevelSearch,
+    ::testing::Values(SearchCase{199, 199, 0, 0, 100}, SearchCase{200, 200, 1, 0, 100},
+                      SearchCase{200, 200, 0, 1, 16}, SearchCase{640, 480, 2, 0, 100},
+                      SearchCase{640, 480, 1, 200, 30}, SearchCase{640, 480, 0, 1, 16},
+                      SearchCase{4000, 3000, 5, 0, 100}, SearchCase{4000, 3000, 4, 200, 30},
+                      SearchCase{4000, 3000, 1, 200, 30}, SearchCase{4000, 3000, 0, 1, 16}));
 
 TEST(FillDriver, CancelBeforeTheCallWritesNothing)
 {

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <new>
+
 namespace {
 
 QImage filled(int w, int h, QRgb value, QImage::Format format = QImage::Format_ARGB32)
@@ -127,4 +129,15 @@ TEST(Conversions, MatIntoImageOfAnotherSizeGivesANewImage)
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_EQ(image.format(), QImage::Format_ARGB32);
     EXPECT_EQ(image.pixel(2, 1), 0xFF030201u);
+}
+
+// QImage gives a null image for a row longer than it can address, as it does when memory runs
+// out: the fill worker must hear of it as out of memory.
+TEST(Conversions, MatTooLargeForAnImageIsReportedAsOutOfMemory)
+{
+    const cv::Mat wide(1, 1 << 26, CV_8UC3);
+    QImage image = filled(3, 2, 0xFF112233);
+    EXPECT_THROW(matToQImage(&wide, &image), std::bad_alloc);
+    EXPECT_EQ(image.size(), QSize(3, 2));
+    EXPECT_EQ(image.pixel(2, 1), 0xFF112233u);
 }

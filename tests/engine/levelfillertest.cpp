@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgproc.hpp>
 
+#include <sys/mman.h>
+
 #include <climits>
 #include <set>
 #include <utility>
@@ -62,6 +64,31 @@ protected:
     cv::Mat offsets;
     LevelMats level;
     const std::atomic<bool> cancel{false};
+};
+
+// Zero-filled memory that costs nothing until written: untouched pages all map the kernel's one
+// zero page, so a level of hundreds of millions of pixels fits in a test.
+class ZeroPages
+{
+public:
+    explicit ZeroPages(size_t size)
+        : size(size), data(mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0))
+    {
+    }
+    ~ZeroPages()
+    {
+        if (data != MAP_FAILED) {
+            munmap(data, size);
+        }
+    }
+    ZeroPages(const ZeroPages&) = delete;
+    ZeroPages& operator=(const ZeroPages&) = delete;
+
+    cv::Mat mat(int rows, int cols, int type) const { return cv::Mat(rows, cols, type, data); }
+
+    const size_t size;
+    void* const data;
 };
 
 } // namespace
@@ -366,4 +393,43 @@ TEST(LevelFiller, BoundPrunedSearchChoosesWhatThePlainSearchChooses)
     }
     EXPECT_EQ(cv::norm(results[0], results[1], cv::NORM_INF), 0);
     EXPECT_EQ(cv::norm(offsets[0].reshape(1), offsets[1].reshape(1), cv::NORM_INF), 0);
+}
+
+// A pixel whose known neighbours lie hundreds of rows away in a level half a million pixels wide:
+// their byte offsets in the packed window exceed the range of an int.
+TEST(LevelFiller, FarNeighboursInAVeryWideLevel)
+{
+    const int reach = 520;
+    const int rows = reach + 1;
+    const int cols = 1 << 19;
+    const cv::Point target(0, 0);
+    const cv::Point donor(cols - 1024, 0);
+    ZeroPages pixels(size_t(rows) * cols * 3), guides(size_t(rows) * cols * 3),
+        codes(size_t(rows) * cols);
+    ASSERT_NE(pixels.data, MAP_FAILED);
+    ASSERT_NE(guides.data, MAP_FAILED);
+    ASSERT_NE(codes.data, MAP_FAILED);
+    cv::Mat image = pixels.mat(rows, cols, CV_8UC3);
+    cv::Mat guide = guides.mat(rows, cols, CV_8UC3);
+    cv::Mat mask = codes.mat(rows, cols, CV_8UC1);
+    mask.at<uchar>(target) = MaskTarget;
+    mask.at<uchar>(donor) = MaskDonor;
+    image.at<cv::Vec3b>(donor) = cv::Vec3b(10, 20, 30);
+    ASSERT_GT(8LL * reach * (donor.x + 1), INT_MAX);
+
+    cv::Mat offsets(1, 1, CV_32SC2, cv::Scalar(-1, -1));
+    LevelMats level{&image, &mask, &guide};
+    // Every known pixel up to the reach, so the last samples are that many rows down.
+    LevelFiller filler(0, rows * rows - 1, nullptr, 0.5);
+    // As fillLevel prepares the level, without scanning all of it for targets and donors.
+    filler.target = &level;
+    filler.source = &level;
+    filler.offsetMap = &offsets;
+    filler.donors = {donor};
+    filler.buildCostTables(0.0625, 0.5);
+    filler.packSource({target});
+    filler.fillPixel(target);
+    EXPECT_EQ(mask.at<uchar>(target), MaskFilled);
+    EXPECT_EQ(image.at<cv::Vec3b>(target), cv::Vec3b(10, 20, 30));
+    EXPECT_EQ(offsets.at<cv::Vec2i>(0, 0), cv::Vec2i(donor.x, donor.y));
 }
