@@ -32,6 +32,17 @@ int storedTolerance()
         .toInt();
 }
 
+namespace {
+// A gesture belongs to the layer it began on: an open stroke or lasso ends, as a release would,
+// before the tools turn to another layer (a change of tool ends it in MainView::setTool).
+void setCurrentLayer(MainView* view, Layer* layer)
+{
+    if (view->currentLayer != layer && view->currentTool)
+        view->currentTool->endGesture();
+    view->currentLayer = layer;
+}
+} // namespace
+
 // The tool and mode slots run only while a picture is open: their actions sit on toolbars that
 // are hidden otherwise, so their shortcuts cannot fire either.
 
@@ -65,7 +76,7 @@ void MainWindow::setEraser()
 
 void MainWindow::setLine()
 {
-    view->currentLayer = document->guideLayer;
+    setCurrentLayer(view, document->guideLayer);
     document->donorLayer->setVisible(false);
     document->guideLayer->setVisible(true);
     view->setTool(lineTool);
@@ -81,7 +92,7 @@ void MainWindow::setMaskMode()
     maskAct->setChecked(true);
     document->donorLayer->setVisible(false);
     document->guideLayer->setVisible(false);
-    view->currentLayer = document->maskLayer;
+    setCurrentLayer(view, document->maskLayer);
     view->setTool(view->currentTool);
     updateToolColor();
 }
@@ -90,7 +101,7 @@ void MainWindow::setDonorMode()
 {
     document->guideLayer->setVisible(false);
     document->donorLayer->setVisible(true);
-    view->currentLayer = document->donorLayer;
+    setCurrentLayer(view, document->donorLayer);
     view->setTool(view->currentTool);
     updateToolColor();
 }

@@ -27,8 +27,9 @@ public:
     virtual void paint(QPainter* painter);
     virtual void keyPressEvent(QKeyEvent* event);
     virtual void keyReleaseEvent(QKeyEvent* event);
-    // Ends an open gesture as a release would; the canvas calls it when panning takes over, so
-    // nothing painted live is left outside the layer's strokes. The base does nothing.
+    // Ends an open gesture as a release would; the canvas calls it when another tool takes over
+    // (panning included), and the main window before the tools turn to another layer, so a
+    // gesture stays on the layer it began on. The base does nothing.
     virtual void endGesture();
 
     MainView* view;

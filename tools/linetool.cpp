@@ -113,20 +113,23 @@ void LineTool::mouseMoveEvent(QMouseEvent* event)
 
 void LineTool::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!view->document)
+    // Any button ends a new line; only the left one ends an end's drag.
+    if (creating || (event->button() == Qt::LeftButton && selectedLine >= 0))
+        endGesture();
+}
+
+void LineTool::endGesture()
+{
+    if (!view->document || (!creating && selectedLine < 0))
         return;
-    GuideLayer* layer = view->document->guideLayer;
-    if (creating) {
-        creating = false;
-        view->document->undoStack.push(new LineChangeCommand(layer, savedLines, layer->lines));
-        return;
-    }
-    if (event->button() == Qt::LeftButton && selectedLine >= 0) {
+    if (selectedLine >= 0) {
         selectedLine = -1;
         selectedEnd = -1;
         view->unsetCursor();
-        view->document->undoStack.push(new LineChangeCommand(layer, savedLines, layer->lines));
     }
+    creating = false;
+    GuideLayer* layer = view->document->guideLayer;
+    view->document->undoStack.push(new LineChangeCommand(layer, savedLines, layer->lines));
 }
 
 void LineTool::paint(QPainter* painter)

@@ -19,6 +19,7 @@ public:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paint(QPainter* painter) override;
+    void endGesture() override;
 
     int handleSize() const;
 

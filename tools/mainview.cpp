@@ -83,6 +83,10 @@ void MainView::clearLayers()
 
 void MainView::setTool(LayerTool* tool)
 {
+    // A gesture belongs to the tool that began it: it ends, as a release would, before another
+    // tool takes the mouse, so nothing painted live is left outside the layer's strokes.
+    if (currentTool && currentTool != tool)
+        currentTool->endGesture();
     currentTool = tool;
     if (!tool)
         return;
@@ -93,9 +97,8 @@ void MainView::setTool(LayerTool* tool)
 
 void MainView::usePanTool()
 {
-    // A pan drag under way (the "Move Image" tool) goes on when the space bar is pressed too.
-    if (currentTool && currentTool != panTool)
-        currentTool->endGesture();
+    // A pan drag under way (the "Move Image" tool) goes on when the space bar is pressed too:
+    // setTool ends a gesture only when the tool changes.
     savedTool = currentTool;
     setTool(panTool);
 }
@@ -302,10 +305,9 @@ void MainView::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
         if (savedTool) {
-            // The release of a drag begun while the space bar was down goes to the restored
-            // tool; without this the pan tool would follow the mouse at the next space bar.
-            if (savedTool != panTool)
-                panTool->endGesture();
+            // A pan drag begun while the space bar was down ends here (setTool ends it), and its
+            // release goes to the restored tool; else the pan tool would follow the mouse at the
+            // next space bar.
             setTool(savedTool);
             savedTool = nullptr;
         }

@@ -76,6 +76,49 @@ TEST_F(LineToolTest, ClickAddsAZeroLengthLineThatTheNextClickDeletes)
     EXPECT_EQ(stack->count(), 2);
 }
 
+TEST_F(LineToolTest, SpaceBarEndsALineDragWithItsOwnUndoStep)
+{
+    const struct
+    {
+        const char* name;
+        QVector<QLine> start;
+        QPoint press, to;
+        QVector<QLine> ended;
+    } cases[] = {
+        {"new line", {}, {20, 20}, {60, 40}, {QLine(20, 20, 60, 40)}},
+        {"moved end", {QLine(10, 10, 100, 50)}, {100, 50}, {120, 80}, {QLine(10, 10, 120, 80)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (!c.start.isEmpty())
+            stack->push(new LineChangeCommand(document->guideLayer, {}, c.start));
+        const int before = stack->count();
+        press(c.press);
+        move(c.to);
+        key(Qt::Key_Space, true);
+        EXPECT_EQ(stack->count(), before + 1) << "the pan ends the drag as a release would";
+        EXPECT_EQ(lines(), c.ended);
+        EXPECT_EQ(view->cursor().shape(), Qt::OpenHandCursor);
+
+        // The button is still down: the drag pans, and afterwards the line no longer follows.
+        move(QPoint(150, 120));
+        release(QPoint(150, 120));
+        key(Qt::Key_Space, false);
+        move(QPoint(30, 100));
+        EXPECT_EQ(lines(), c.ended);
+        EXPECT_EQ(stack->count(), before + 1);
+
+        // The next line is a step of its own: undoing it keeps the ended one.
+        drag({QPoint(150, 20), QPoint(180, 40)});
+        stack->undo();
+        EXPECT_EQ(lines(), c.ended);
+        stack->undo();
+        EXPECT_EQ(lines(), c.start);
+    }
+}
+
 TEST_F(LineToolTest, UndoOfADeletePutsTheLineBackAtItsPlace)
 {
     const QVector<QLine> three{QLine(10, 10, 60, 10), QLine(10, 50, 60, 50), QLine(10, 90, 60, 90)};
