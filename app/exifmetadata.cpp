@@ -6,6 +6,8 @@
 #include <exiv2/image.hpp>
 #include <exiv2/jpgimage.hpp>
 #include <exiv2/tiffimage.hpp>
+#include <exiv2/types.hpp>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -80,6 +82,23 @@ void eraseLayoutTags(Exiv2::ExifData& exif)
     }
 }
 
+// Exiv2 keeps what it could read of a damaged directory: a value whose offset lay outside the
+// data becomes an entry of count 0, and an unknown type stays as it was. Written back, such
+// entries make a file other readers complain about; they carry nothing worth keeping.
+bool isWellFormed(const Exiv2::Exifdatum& entry)
+{
+    const Exiv2::TypeId type = entry.typeId();
+    if (type < Exiv2::unsignedByte || type > Exiv2::tiffIfd)
+        return false;
+    return entry.count() > 0 && entry.size() == entry.count() * Exiv2::TypeInfo::typeSize(type);
+}
+
+void eraseMalformedEntries(Exiv2::ExifData& exif)
+{
+    for (auto entry = exif.begin(); entry != exif.end();)
+        entry = isWellFormed(*entry) ? std::next(entry) : exif.erase(entry);
+}
+
 } // namespace
 
 ExifMetadata::ExifMetadata() : data(std::make_unique<Exiv2::ExifData>())
@@ -109,6 +128,7 @@ bool readExif(const QString& fileName, ExifMetadata& exif)
         Exiv2::ExifData read = image->exifData();
         Exiv2::ExifThumb(read).erase();
         eraseLayoutTags(read);
+        eraseMalformedEntries(read);
         auto orientation = read.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
         if (orientation != read.end() && orientation->toLong() != 1)
             orientation->setValue("1");

@@ -29,9 +29,10 @@ private:
     std::unique_ptr<Exiv2::ExifData> data;
 };
 
-// Fills exif from a JPEG or TIFF file, without the thumbnail directory and with the orientation
-// reset to 1 (the reader has already turned the pixels upright). False, and exif untouched, when
-// the file holds no readable Exif.
+// Fills exif from a JPEG or TIFF file, without the thumbnail directory, without entries a damaged
+// file left malformed (no value, an unknown type) and with the orientation reset to 1 (the reader
+// has already turned the pixels upright). False, and exif untouched, when the file holds no
+// readable Exif.
 bool readExif(const QString& fileName, ExifMetadata& exif);
 
 // Sets the software tag in exif and writes exif into an encoded JPEG or TIFF picture of

@@ -37,13 +37,23 @@ static int jsonInt(const QJsonValue& value)
     return int(d);
 }
 
+// Furthest a point read from JSON lies from the origin on either axis. No side of a picture is
+// longer than 2^29 pixels, so a point clamped here stays outside every picture it was outside of,
+// and the rectangles built from such points, grown by a pen margin, keep their sides within int.
+static const int JsonCoordinateLimit = 1 << 29;
+
+static int jsonCoordinate(const QJsonValue& value)
+{
+    return std::clamp(jsonInt(value), -JsonCoordinateLimit, JsonCoordinateLimit);
+}
+
 QVector<QPoint> pointsFromJson(const QJsonObject& json)
 {
     QVector<QPoint> points;
     const QJsonArray array = json.value("Points").toArray();
     for (const QJsonValue& element : array) {
         const QJsonObject point = element.toObject();
-        points.append(QPoint(jsonInt(point.value("x")), jsonInt(point.value("y"))));
+        points.append(QPoint(jsonCoordinate(point.value("x")), jsonCoordinate(point.value("y"))));
     }
     return points;
 }

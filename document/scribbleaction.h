@@ -25,7 +25,8 @@ public:
 
 // Bounding box of the points, edges included; the null rectangle for no points.
 QRect pointsBoundingBox(const QVector<QPoint>& points);
-// The points of the "Points" array of a stroke's JSON form; anything unreadable reads as 0.
+// The points of the "Points" array of a stroke's JSON form, clamped to where a picture can
+// reach; anything unreadable reads as 0.
 QVector<QPoint> pointsFromJson(const QJsonObject& json);
 // Writes "Color", "Type" and "Points" of a point-based stroke.
 void writeStrokeJson(QJsonObject& json, QRgb color, const QVector<QPoint>& points);

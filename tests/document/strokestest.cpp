@@ -368,4 +368,34 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"PointsMissing", R"({})", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stroke read from JSON may hold points at the ends of int; its rectangle must stay computable
+// and hold the picture it runs over, and it must still paint that picture.
+TEST(StrokeJson, ExtremePointsGiveUsableRectanglesAndPixels)
+{
+    const auto expectRectangleHolds = [](ScribbleAction& action, const QRect& picture) {
+        const QRect r = action.boundingRect();
+        EXPECT_GT(r.width(), picture.width());
+        EXPECT_GT(r.height(), picture.height());
+        EXPECT_EQ(r.intersected(picture), picture);
+    };
+
+    QImage markerLayer = transparentLayer();
+    std::unique_ptr<MarkerAction> stroke(marker(donorGreen, 9, {}));
+    stroke->fromJson(parse(R"({"Points": [
+        {"x": -2147483648, "y": -2147483648}, {"x": 2147483647, "y": 2147483647}]})"));
+    drawInto(markerLayer, *stroke);
+    expectRectangleHolds(*stroke, markerLayer.rect());
+    EXPECT_EQ(markerLayer.pixel(20, 20), donorGreen);
+    EXPECT_EQ(markerLayer.pixel(0, 39), 0u);
+
+    QImage lassoLayer = transparentLayer();
+    std::unique_ptr<LassoAction> lasso(new LassoAction(maskRed));
+    lasso->fromJson(parse(R"({"Points": [
+        {"x": -2147483648, "y": -2147483648}, {"x": 2147483647, "y": -2147483648},
+        {"x": 2147483647, "y": 2147483647}, {"x": -2147483648, "y": 2147483647}]})"));
+    drawInto(lassoLayer, *lasso);
+    expectRectangleHolds(*lasso, lassoLayer.rect());
+    EXPECT_EQ(countPixels(lassoLayer, maskRed), lassoLayer.width() * lassoLayer.height());
+}
+
 } // namespace
