@@ -89,7 +89,8 @@ void MainWindow::mendfillFinished(QImage* result)
     fillRun.reset();
 
     progressTimer.stop();
-    if (!progressDialog->wasCanceled() && !run->cancelFlag && picture && document &&
+    const bool cancelled = progressDialog->wasCanceled() || run->cancelFlag;
+    if (!cancelled && picture && document &&
         picture->size() == document->imageLayer->image->size()) {
         auto* command = new ImageChangeCommand(document->imageLayer, picture.get(),
                                                document->maskLayer->changedRect);
@@ -100,6 +101,8 @@ void MainWindow::mendfillFinished(QImage* result)
         setWindowModified(true);
     }
     progressDialog->reset();
+    if (!cancelled && run->targetsLeft)
+        mendfillError(tr("The marked area can't be filled from the rest of the picture."));
 }
 
 void MainWindow::mendfillError(const QString& text)

@@ -7,12 +7,15 @@
 #include "imagelayer.h"
 #include "mainview.h"
 #include "mainwindow.h"
+#include "messagedlg.h"
 #include "scribble.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -62,12 +65,12 @@ protected:
     }
 };
 
-// Runs action once, as soon as the fill's progress dialog is up.
-void whenProgressShows(std::function<void(QProgressDialog*)> action)
+// Runs action once, as soon as a modal dialog of type T is up.
+template <typename T> void whenModalShows(std::function<void(T*)> action)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
@@ -75,6 +78,20 @@ void whenProgressShows(std::function<void(QProgressDialog*)> action)
         action(dialog);
     });
     timer->start(1);
+}
+
+void whenProgressShows(std::function<void(QProgressDialog*)> action)
+{
+    whenModalShows<QProgressDialog>(std::move(action));
+}
+
+// Answers the next message box with its first button, noting its text in messages.
+void answerNextMessage(QStringList* messages)
+{
+    whenModalShows<MessageDlg>([messages](MessageDlg* dialog) {
+        messages->append(dialog->label->text());
+        QTest::mouseClick(dialog->buttonBox->buttons().value(0), Qt::LeftButton);
+    });
 }
 
 void clickCancel(QProgressDialog* dialog)
@@ -285,6 +302,66 @@ TEST_F(FillRunTest, ClearActionsRemoveTheirMarksAsOneUndoStep)
 
         action("Undo")->trigger();
         EXPECT_TRUE(c.marked()) << c.action;
+    }
+}
+
+TEST_F(FillRunTest, NothingToFillFromLeavesEverythingAsItWasAndSaysSo)
+{
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        QRect hole;
+        std::function<void()> mark;
+    };
+    const Case cases[] = {
+        // A stroke needs a length: the lone pixel is crossed from outside the picture.
+        {"one-pixel picture", QSize(1, 1), QRect(0, 0, 1, 1),
+         [this] {
+             drag({QPoint(-1, 0), QPoint(1, 0)});
+         }},
+        {"every pixel marked", QSize(60, 40), QRect(0, 0, 60, 40),
+         [this] { paintOver(QRect(0, 0, 60, 40)); }},
+        {"donor painted over by the mask", QSize(160, 120), QRect(20, 20, 30, 30),
+         [this] {
+             action("Donor")->trigger();
+             paintOver(QRect(30, 30, 10, 10));
+             action("Mask")->trigger();
+             paintOver(QRect(20, 20, 30, 30));
+         }},
+    };
+    for (const Case& c : cases) {
+        open(makePicture(c.size, QRect()));
+        c.mark();
+        const Scribble* mask = view->document->maskLayer;
+        for (int y = c.hole.top(); y <= c.hole.bottom(); ++y)
+            for (int x = c.hole.left(); x <= c.hole.right(); ++x)
+                ASSERT_EQ(mask->image->pixel(x, y), MaskRed) << c.name << " " << x << "," << y;
+        QAction* mendfillAct = action("Mendfill");
+        ASSERT_TRUE(mendfillAct->isEnabled()) << c.name;
+        const QImage original = picture();
+        const QImage marking = mask->image->copy();
+        const QRect changed = mask->changedRect;
+        const int steps = history().count();
+
+        QStringList messages;
+        answerNextMessage(&messages);
+        mendfillAct->trigger();
+        // A result applied by mistake ends the wait too, rather than the timeout.
+        ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty() || history().count() != steps; }))
+            << c.name;
+        settle();
+
+        EXPECT_EQ(messages,
+                  QStringList{"The marked area can't be filled from the rest of the picture."})
+            << c.name;
+        EXPECT_EQ(picture(), original) << c.name;
+        EXPECT_EQ(history().count(), steps) << c.name;
+        EXPECT_EQ(*mask->image, marking) << c.name;
+        EXPECT_EQ(mask->changedRect, changed) << c.name;
+        EXPECT_FALSE(window->isWindowModified()) << c.name;
+        EXPECT_TRUE(mendfillAct->isEnabled()) << c.name;
+        EXPECT_FALSE(QApplication::activeModalWidget()) << c.name;
     }
 }
 
