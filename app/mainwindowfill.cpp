@@ -115,10 +115,9 @@ void MainWindow::mendfillError(const QString& text)
 
 void MainWindow::clearAll()
 {
-    // An empty macro would still be recorded as an undo step that does nothing.
-    if (!document ||
-        (!document->maskLayer->changedRect.isValid() &&
-         !document->donorLayer->changedRect.isValid() && document->guideLayer->lines.isEmpty()))
+    // The macro is one undo step even when it clears nothing: Load Mask counts on its clearing
+    // being a step of its own.
+    if (!document)
         return;
     document->undoStack.beginMacro(QString());
     clearMask();

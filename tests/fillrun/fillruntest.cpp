@@ -3,6 +3,7 @@
 #include "application.h"
 #include "document.h"
 #include "donor.h"
+#include "filedialogs.h"
 #include "guidelayer.h"
 #include "imagelayer.h"
 #include "mainview.h"
@@ -93,6 +94,17 @@ void answerNextMessage(QStringList* messages)
         QTest::mouseClick(dialog->buttonBox->buttons().value(0), Qt::LeftButton);
     });
 }
+
+// Answers the file dialogs with one name while it lives.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString& fileName)
+    {
+        setFileDialogHook([fileName](const FileDialogRequest&) { return fileName; });
+    }
+    ~FileDialogAnswer() { setFileDialogHook(nullptr); }
+};
 
 void clickCancel(QProgressDialog* dialog)
 {
@@ -290,7 +302,9 @@ TEST_F(FillRunTest, ClearActionsRemoveTheirMarksAsOneUndoStep)
     for (const Case& c : cases) {
         open(makePicture(QSize(160, 120), QRect(70, 50, 12, 12)));
         int steps = history().count();
-        action(c.action)->trigger();
+        // As a user can: an action that is off with nothing to clear is not triggered.
+        if (action(c.action)->isEnabled())
+            action(c.action)->trigger();
         EXPECT_EQ(history().count(), steps) << c.action << " with nothing to clear";
 
         c.mark();
@@ -363,6 +377,39 @@ TEST_F(FillRunTest, NothingToFillFromLeavesEverythingAsItWasAndSaysSo)
         EXPECT_TRUE(mendfillAct->isEnabled()) << c.name;
         EXPECT_FALSE(QApplication::activeModalWidget()) << c.name;
     }
+}
+
+TEST_F(FillRunTest, LoadMaskOnAnEmptyMarkingStillUndoesInTwoSteps)
+{
+    const QRect object(70, 50, 12, 12);
+    open(makePicture(QSize(160, 120), object));
+    const QImage original = picture();
+    paintOver(object);
+    const int steps = history().count();
+    action("Mendfill")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return history().count() == steps + 1; }));
+    const QImage filled = picture();
+    ASSERT_NE(filled, original);
+    ASSERT_FALSE(view->document->maskLayer->changedRect.isValid());
+
+    QImage maskFile(original.size(), QImage::Format_ARGB32);
+    maskFile.fill(Qt::transparent);
+    QPainter(&maskFile).fillRect(QRect(10, 10, 5, 5), QColor::fromRgba(MaskRed));
+    const QString name = folder.filePath("mask.png");
+    ASSERT_TRUE(maskFile.save(name));
+    {
+        FileDialogAnswer answer(name);
+        action("Load Mask")->trigger();
+    }
+    ASSERT_EQ(view->document->maskLayer->changedRect, QRect(10, 10, 5, 5));
+
+    action("Undo")->trigger();
+    EXPECT_FALSE(view->document->maskLayer->changedRect.isValid());
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), filled) << "the second Undo takes back the clearing, which was empty";
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), original);
+    EXPECT_TRUE(view->document->maskLayer->changedRect.isValid());
 }
 
 // A job large enough that the engine is still busy when Cancel is clicked.
