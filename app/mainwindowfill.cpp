@@ -89,7 +89,8 @@ void MainWindow::mendfillFinished(QImage* result)
     fillRun.reset();
 
     progressTimer.stop();
-    if (!progressDialog->wasCanceled() && !run->cancelFlag && picture && document &&
+    const bool cancelled = progressDialog->wasCanceled() || run->cancelFlag;
+    if (!cancelled && picture && document &&
         picture->size() == document->imageLayer->image->size()) {
         auto* command = new ImageChangeCommand(document->imageLayer, picture.get(),
                                                document->maskLayer->changedRect);
@@ -100,6 +101,8 @@ void MainWindow::mendfillFinished(QImage* result)
         setWindowModified(true);
     }
     progressDialog->reset();
+    if (!cancelled && run->targetsLeft)
+        mendfillError(tr("The marked area can't be filled from the rest of the picture."));
 }
 
 void MainWindow::mendfillError(const QString& text)
@@ -112,10 +115,9 @@ void MainWindow::mendfillError(const QString& text)
 
 void MainWindow::clearAll()
 {
-    // An empty macro would still be recorded as an undo step that does nothing.
-    if (!document ||
-        (!document->maskLayer->changedRect.isValid() &&
-         !document->donorLayer->changedRect.isValid() && document->guideLayer->lines.isEmpty()))
+    // The macro is one undo step even when it clears nothing: Load Mask counts on its clearing
+    // being a step of its own.
+    if (!document)
         return;
     document->undoStack.beginMacro(QString());
     clearMask();

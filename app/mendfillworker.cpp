@@ -7,10 +7,12 @@
 #include "guidelayer.h"
 #include "imageconversion.h"
 #include "imagelayer.h"
+#include "maskcodes.h"
 #include "scribble.h"
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <new>
 
 const QString MendfillWorker::memoryMessage =
@@ -18,6 +20,19 @@ const QString MendfillWorker::memoryMessage =
 const QString MendfillWorker::failureMessage = QStringLiteral(
     "Something gone wrong:(\nIt is recommended to save project and restart the app.\nIf problem "
     "will occur again, please contact to support.");
+
+namespace {
+// Row by row, so that a large picture needs no second mask-sized matrix for the test.
+bool hasTargetLeft(const cv::Mat& mask)
+{
+    for (int y = 0; y < mask.rows; ++y) {
+        const uchar* row = mask.ptr<uchar>(y);
+        if (std::find(row, row + mask.cols, MaskTarget) != row + mask.cols)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 int fillProgressValue(int percent, int level, int levels)
 {
@@ -79,6 +94,12 @@ void MendfillWorker::runFill()
     const bool ok = fill(&params);
     if (state->cancelFlag || !ok)
         return;
+    // The engine leaves a target that no donor reaches as it was: a partly filled picture must
+    // not pass for a filled one.
+    if (hasTargetLeft(maskMat)) {
+        state->targetsLeft = true;
+        return;
+    }
 
     auto result = std::make_unique<QImage>(imageMat.cols, imageMat.rows, QImage::Format_ARGB32);
     if (result->isNull())

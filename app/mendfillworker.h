@@ -22,6 +22,8 @@ struct FillRun
     // The filled picture, held here from its making until the window takes it, so a picture that
     // no window receives is freed with the run.
     std::unique_ptr<QImage> result;
+    // Set when the engine left target pixels that no donor reached; the run then has no picture.
+    bool targetsLeft = false;
 };
 
 // Value shown by the progress dialog for a run at that point: the share of finished levels plus

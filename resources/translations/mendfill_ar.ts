@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>القناع فارغ</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>لا يمكن ملء المنطقة المحددة من بقية الصورة.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -343,6 +343,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Empty mask</source>
         <translation>Die Maske ist leer.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>Der markierte Bereich kann nicht aus dem Rest des Bildes gefüllt werden.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

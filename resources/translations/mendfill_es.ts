@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>La máscara está vacía.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>El área marcada no se puede rellenar con el resto de la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

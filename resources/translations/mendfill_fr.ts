@@ -343,6 +343,10 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Empty mask</source>
         <translation>Le masque est vide.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>La zone marquée ne peut pas être remplie à partir du reste de l&apos;image.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -343,6 +343,10 @@ Salvare le modifiche?</translation>
         <source>Empty mask</source>
         <translation>La maschera è vuota.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>L&apos;area contrassegnata non può essere riempita con il resto dell&apos;immagine.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>マスクが空です。</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>マークした領域は画像の他の部分から塗りつぶせません。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

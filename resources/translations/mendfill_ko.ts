@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>마스크가 비어 있습니다.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>표시한 영역은 사진의 나머지 부분으로 채울 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

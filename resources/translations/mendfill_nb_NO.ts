@@ -343,6 +343,10 @@ Vil du lagre endringene?</translation>
         <source>Empty mask</source>
         <translation>Masken er tom.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>Det markerte området kan ikke fylles fra resten av bildet.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

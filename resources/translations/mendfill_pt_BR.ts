@@ -343,6 +343,10 @@ Deseja salvar as alterações?</translation>
         <source>Empty mask</source>
         <translation>A máscara está vazia.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>A área marcada não pode ser preenchida com o restante da imagem.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

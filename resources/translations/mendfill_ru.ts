@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>Маска пуста.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>Отмеченную область нельзя заполнить из остальной части изображения.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

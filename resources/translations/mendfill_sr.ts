@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>Маска је празна.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>Означена област не може да се попуни из остатка слике.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -343,6 +343,10 @@ Değişiklikleri kaydetmek istiyor musunuz?</translation>
         <source>Empty mask</source>
         <translation>Maske boş.</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>İşaretli alan resmin geri kalanından doldurulamaz.</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

@@ -343,6 +343,10 @@ Do you want to save your changes?</source>
         <source>Empty mask</source>
         <translation>蒙版为空。</translation>
     </message>
+    <message>
+        <source>The marked area can&apos;t be filled from the rest of the picture.</source>
+        <translation>无法用图片的其余部分填充标记的区域。</translation>
+    </message>
 </context>
 <context>
     <name>QualityDlg</name>

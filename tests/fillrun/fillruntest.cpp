@@ -3,16 +3,20 @@
 #include "application.h"
 #include "document.h"
 #include "donor.h"
+#include "filedialogs.h"
 #include "guidelayer.h"
 #include "imagelayer.h"
 #include "mainview.h"
 #include "mainwindow.h"
+#include "messagedlg.h"
 #include "scribble.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -62,12 +66,12 @@ protected:
     }
 };
 
-// Runs action once, as soon as the fill's progress dialog is up.
-void whenProgressShows(std::function<void(QProgressDialog*)> action)
+// Runs action once, as soon as a modal dialog of type T is up.
+template <typename T> void whenModalShows(std::function<void(T*)> action)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
@@ -76,6 +80,31 @@ void whenProgressShows(std::function<void(QProgressDialog*)> action)
     });
     timer->start(1);
 }
+
+void whenProgressShows(std::function<void(QProgressDialog*)> action)
+{
+    whenModalShows<QProgressDialog>(std::move(action));
+}
+
+// Answers the next message box with its first button, noting its text in messages.
+void answerNextMessage(QStringList* messages)
+{
+    whenModalShows<MessageDlg>([messages](MessageDlg* dialog) {
+        messages->append(dialog->label->text());
+        QTest::mouseClick(dialog->buttonBox->buttons().value(0), Qt::LeftButton);
+    });
+}
+
+// Answers the file dialogs with one name while it lives.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(const QString& fileName)
+    {
+        setFileDialogHook([fileName](const FileDialogRequest&) { return fileName; });
+    }
+    ~FileDialogAnswer() { setFileDialogHook(nullptr); }
+};
 
 void clickCancel(QProgressDialog* dialog)
 {
@@ -273,7 +302,9 @@ TEST_F(FillRunTest, ClearActionsRemoveTheirMarksAsOneUndoStep)
     for (const Case& c : cases) {
         open(makePicture(QSize(160, 120), QRect(70, 50, 12, 12)));
         int steps = history().count();
-        action(c.action)->trigger();
+        // As a user can: an action that is off with nothing to clear is not triggered.
+        if (action(c.action)->isEnabled())
+            action(c.action)->trigger();
         EXPECT_EQ(history().count(), steps) << c.action << " with nothing to clear";
 
         c.mark();
@@ -286,6 +317,99 @@ TEST_F(FillRunTest, ClearActionsRemoveTheirMarksAsOneUndoStep)
         action("Undo")->trigger();
         EXPECT_TRUE(c.marked()) << c.action;
     }
+}
+
+TEST_F(FillRunTest, NothingToFillFromLeavesEverythingAsItWasAndSaysSo)
+{
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        QRect hole;
+        std::function<void()> mark;
+    };
+    const Case cases[] = {
+        // A stroke needs a length: the lone pixel is crossed from outside the picture.
+        {"one-pixel picture", QSize(1, 1), QRect(0, 0, 1, 1),
+         [this] {
+             drag({QPoint(-1, 0), QPoint(1, 0)});
+         }},
+        {"every pixel marked", QSize(60, 40), QRect(0, 0, 60, 40),
+         [this] { paintOver(QRect(0, 0, 60, 40)); }},
+        {"donor painted over by the mask", QSize(160, 120), QRect(20, 20, 30, 30),
+         [this] {
+             action("Donor")->trigger();
+             paintOver(QRect(30, 30, 10, 10));
+             action("Mask")->trigger();
+             paintOver(QRect(20, 20, 30, 30));
+         }},
+    };
+    for (const Case& c : cases) {
+        open(makePicture(c.size, QRect()));
+        c.mark();
+        const Scribble* mask = view->document->maskLayer;
+        for (int y = c.hole.top(); y <= c.hole.bottom(); ++y)
+            for (int x = c.hole.left(); x <= c.hole.right(); ++x)
+                ASSERT_EQ(mask->image->pixel(x, y), MaskRed) << c.name << " " << x << "," << y;
+        QAction* mendfillAct = action("Mendfill");
+        ASSERT_TRUE(mendfillAct->isEnabled()) << c.name;
+        const QImage original = picture();
+        const QImage marking = mask->image->copy();
+        const QRect changed = mask->changedRect;
+        const int steps = history().count();
+
+        QStringList messages;
+        answerNextMessage(&messages);
+        mendfillAct->trigger();
+        // A result applied by mistake ends the wait too, rather than the timeout.
+        ASSERT_TRUE(waitUntil([&] { return !messages.isEmpty() || history().count() != steps; }))
+            << c.name;
+        settle();
+
+        EXPECT_EQ(messages,
+                  QStringList{"The marked area can't be filled from the rest of the picture."})
+            << c.name;
+        EXPECT_EQ(picture(), original) << c.name;
+        EXPECT_EQ(history().count(), steps) << c.name;
+        EXPECT_EQ(*mask->image, marking) << c.name;
+        EXPECT_EQ(mask->changedRect, changed) << c.name;
+        EXPECT_FALSE(window->isWindowModified()) << c.name;
+        EXPECT_TRUE(mendfillAct->isEnabled()) << c.name;
+        EXPECT_FALSE(QApplication::activeModalWidget()) << c.name;
+    }
+}
+
+TEST_F(FillRunTest, LoadMaskOnAnEmptyMarkingStillUndoesInTwoSteps)
+{
+    const QRect object(70, 50, 12, 12);
+    open(makePicture(QSize(160, 120), object));
+    const QImage original = picture();
+    paintOver(object);
+    const int steps = history().count();
+    action("Mendfill")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return history().count() == steps + 1; }));
+    const QImage filled = picture();
+    ASSERT_NE(filled, original);
+    ASSERT_FALSE(view->document->maskLayer->changedRect.isValid());
+
+    QImage maskFile(original.size(), QImage::Format_ARGB32);
+    maskFile.fill(Qt::transparent);
+    QPainter(&maskFile).fillRect(QRect(10, 10, 5, 5), QColor::fromRgba(MaskRed));
+    const QString name = folder.filePath("mask.png");
+    ASSERT_TRUE(maskFile.save(name));
+    {
+        FileDialogAnswer answer(name);
+        action("Load Mask")->trigger();
+    }
+    ASSERT_EQ(view->document->maskLayer->changedRect, QRect(10, 10, 5, 5));
+
+    action("Undo")->trigger();
+    EXPECT_FALSE(view->document->maskLayer->changedRect.isValid());
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), filled) << "the second Undo takes back the clearing, which was empty";
+    action("Undo")->trigger();
+    EXPECT_EQ(picture(), original);
+    EXPECT_TRUE(view->document->maskLayer->changedRect.isValid());
 }
 
 // A job large enough that the engine is still busy when Cancel is clicked.

@@ -38,6 +38,19 @@ std::unique_ptr<Document> makeDocument()
     return document;
 }
 
+// A plain grey picture of that size with hole marked in the mask and the rest of donorArea
+// offered as donor.
+std::unique_ptr<Document> makeDocument(QSize size, const QRect& hole, const QRect& donorArea)
+{
+    auto* picture = new QImage(size, QImage::Format_RGB32);
+    picture->fill(0xFF808080);
+    auto document = std::make_unique<Document>(picture);
+    QPainter(document->donorLayer->image).fillRect(donorArea, QColor::fromRgba(DonorGreen));
+    QPainter(document->donorLayer->image).fillRect(hole, Qt::transparent);
+    QPainter(document->maskLayer->image).fillRect(hole, QColor::fromRgba(MaskRed));
+    return document;
+}
+
 // What a worker emitted, in order, recorded on its own thread.
 struct Emitted
 {
@@ -131,6 +144,7 @@ TEST(MendfillWorker, FillsTheMarkedPixelsFromThePicture)
             }
         }
     }
+    EXPECT_FALSE(run->targetsLeft);
     EXPECT_EQ(*document->imageLayer->image, before) << "the document itself is left alone";
     EXPECT_EQ(run->fillProgress.levels, run->fillProgress.level + 1) << "every level was filled";
 }
@@ -234,4 +248,57 @@ TEST(MendfillWorker, TurnsEngineFailuresIntoAMessageThenNoPicture)
         EXPECT_EQ(emitted.errors, QStringList{c.message}) << c.name;
         EXPECT_EQ(emitted.result, nullptr) << c.name;
     }
+}
+
+TEST(MendfillWorker, DeliversNoPictureWhenNoDonorReachesTheHole)
+{
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        QRect hole;
+        QRect donorArea;
+    };
+    const Case cases[] = {
+        {"every pixel marked", QSize(48, 32), QRect(0, 0, 48, 32), QRect(0, 0, 48, 32)},
+        {"one-pixel picture", QSize(1, 1), QRect(0, 0, 1, 1), QRect(0, 0, 1, 1)},
+        {"no donor marked", QSize(48, 32), QRect(20, 12, 8, 8), QRect()},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<Document> document = makeDocument(c.size, c.hole, c.donorArea);
+        auto run = std::make_shared<FillRun>();
+        MendfillWorker worker(run, document.get());
+        Emitted emitted;
+        runToEnd(&worker, &emitted);
+        EXPECT_EQ(emitted.order, QStringList{"result"}) << c.name;
+        EXPECT_EQ(emitted.result, nullptr) << c.name;
+        EXPECT_TRUE(run->targetsLeft) << c.name;
+    }
+}
+
+TEST(MendfillWorker, DeliversNoPictureWhenPartOfTheHoleIsLeft)
+{
+    const std::unique_ptr<Document> document = makeDocument();
+    auto run = std::make_shared<FillRun>();
+    // An engine that reaches every target but the last one.
+    StubbedWorker worker(run, document.get(), [](FillParams* params, FillRun*) {
+        cv::Mat& mask = *params->mask;
+        cv::Point last(-1, -1);
+        for (int y = 0; y < mask.rows; ++y) {
+            for (int x = 0; x < mask.cols; ++x) {
+                if (mask.at<uchar>(y, x) == 255) {
+                    mask.at<uchar>(y, x) = 200;
+                    params->image->at<cv::Vec3b>(y, x) = cv::Vec3b(32, 32, 32);
+                    last = cv::Point(x, y);
+                }
+            }
+        }
+        mask.at<uchar>(last) = 255;
+        return true;
+    });
+    Emitted emitted;
+    runToEnd(&worker, &emitted);
+    EXPECT_EQ(emitted.order, QStringList{"result"});
+    EXPECT_EQ(emitted.result, nullptr);
+    EXPECT_TRUE(run->targetsLeft);
 }
