@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <csignal>
+#include <exiv2/image.hpp>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +142,63 @@ INSTANTIATE_TEST_SUITE_P(
         JpegBytesCase{"EndMarkerMissing", false,
                       [](const QByteArray& b) { return b.left(b.size() - 2); }, false}),
     [](const ::testing::TestParamInfo<JpegBytesCase>& info) { return info.param.name; });
+
+struct OrientationCase
+{
+    const char* name;
+    const char* fileName;
+    QImage::Format format;
+    int orientation;
+};
+
+class ReadOrientation : public ::testing::TestWithParam<OrientationCase>
+{
+};
+
+TEST_P(ReadOrientation, TurnsThePictureUprightAsTheReaderWould)
+{
+    const OrientationCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(c.fileName);
+    // Every pixel different, so any wrong mirror or turn shows.
+    QImage stored(7, 4, QImage::Format_RGB32);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            stored.setPixel(x, y, qRgb(x * 36, y * 80, (x + y) % 2 * 255));
+    ASSERT_TRUE(stored.convertToFormat(c.format).save(file));
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
+    image->readMetadata();
+    Exiv2::ExifData exif = image->exifData();
+    exif["Exif.Image.Orientation"] = uint16_t(c.orientation);
+    image->setExifData(exif);
+    image->writeMetadata();
+
+    QImageReader reference(file);
+    reference.setAutoTransform(true);
+    const QImage expected = reference.read();
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_EQ(expected.width(), c.orientation >= 5 ? 4 : 7) << "the orientation was not stored";
+    std::unique_ptr<QImage> read(readImage(file));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->format(), expected.format());
+    EXPECT_EQ(read->size(), expected.size());
+    EXPECT_TRUE(*read == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadOrientation,
+    ::testing::Values(OrientationCase{"Upright", "a.jpg", QImage::Format_RGB32, 1},
+                      OrientationCase{"Mirrored", "a.jpg", QImage::Format_RGB32, 2},
+                      OrientationCase{"HalfTurn", "a.jpg", QImage::Format_RGB32, 3},
+                      OrientationCase{"Flipped", "a.jpg", QImage::Format_RGB32, 4},
+                      OrientationCase{"Transposed", "a.jpg", QImage::Format_RGB32, 5},
+                      OrientationCase{"QuarterClockwise", "a.jpg", QImage::Format_RGB32, 6},
+                      OrientationCase{"Transversed", "a.jpg", QImage::Format_RGB32, 7},
+                      OrientationCase{"QuarterAnticlockwise", "a.jpg", QImage::Format_RGB32, 8},
+                      OrientationCase{"GreyJpeg", "a.jpg", QImage::Format_Grayscale8, 8},
+                      OrientationCase{"RgbTiff", "a.tif", QImage::Format_RGB888, 6},
+                      OrientationCase{"MonoTiff", "a.tif", QImage::Format_Mono, 5}),
+    [](const ::testing::TestParamInfo<OrientationCase>& info) { return info.param.name; });
 
 TEST(WriterFormat, FollowsTheSuffixWhateverItsCase)
 {
