@@ -282,13 +282,14 @@ void MainWindow::loadMask()
                                          QFileInfo(windowFilePath()).canonicalPath(), maskFilter);
     if (name.isEmpty())
         return;
-    const QImage mask = readMaskImage(name);
-    if (mask.isNull()) {
-        mendfillError(tr("Cannot read file %1.").arg(name));
+    bool sizeDiffers = false;
+    const QImage mask = readMaskImage(name, document->imageLayer->image->size(), &sizeDiffers);
+    if (sizeDiffers) {
+        mendfillError(tr("Mask size not equal image size."));
         return;
     }
-    if (mask.size() != document->imageLayer->image->size()) {
-        mendfillError(tr("Mask size not equal image size."));
+    if (mask.isNull()) {
+        mendfillError(tr("Cannot read file %1.").arg(name));
         return;
     }
     const QRect marked = colorBoundingRect(mask, mask.rect(), MaskRed);

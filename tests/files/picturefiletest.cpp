@@ -265,13 +265,17 @@ TEST(ReadMaskImage, GivesEveryFileThirtyTwoBitsWithPureRedMarked)
     for (const auto& file : files) {
         SCOPED_TRACE(file.first.toStdString());
         ASSERT_TRUE(file.second.save(folder.filePath(file.first)));
-        const QImage mask = readMaskImage(folder.filePath(file.first));
+        bool sizeDiffers = true;
+        const QImage mask = readMaskImage(folder.filePath(file.first), {6, 4}, &sizeDiffers);
+        EXPECT_FALSE(sizeDiffers);
         ASSERT_EQ(mask.depth(), 32);
         EXPECT_EQ(colorBoundingRect(mask, mask.rect(), Red), QRect(2, 1, 1, 1));
     }
     ASSERT_TRUE(grey.save(folder.filePath("grey.png")));
-    const QImage greyMask = readMaskImage(folder.filePath("grey.png"));
+    bool sizeDiffers = true;
+    const QImage greyMask = readMaskImage(folder.filePath("grey.png"), {6, 4}, &sizeDiffers);
     ASSERT_EQ(greyMask.depth(), 32);
     EXPECT_FALSE(colorBoundingRect(greyMask, greyMask.rect(), Red).isValid());
-    EXPECT_TRUE(readMaskImage(folder.filePath("missing.png")).isNull());
+    EXPECT_TRUE(readMaskImage(folder.filePath("missing.png"), {6, 4}, &sizeDiffers).isNull());
+    EXPECT_FALSE(sizeDiffers);
 }
