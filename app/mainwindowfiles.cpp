@@ -214,8 +214,9 @@ void MainWindow::viewOriginal()
 
 bool MainWindow::save()
 {
-    // A pasted picture has no file yet: ask for one instead of failing on an empty name.
-    if (windowFilePath().isEmpty())
+    // A pasted picture has no file yet: ask for one instead of failing on an empty name. A file
+    // of several pages would keep only the one edited: ask for a name rather than drop the rest.
+    if (windowFilePath().isEmpty() || holdsSeveralPictures(windowFilePath()))
         return saveAs();
     return saveFile(windowFilePath(), defaultQuality());
 }

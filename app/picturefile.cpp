@@ -190,6 +190,11 @@ QImage* readImage(const QString& fileName)
     }
 }
 
+bool holdsSeveralPictures(const QString& fileName)
+{
+    return QImageReader(fileName).imageCount() > 1;
+}
+
 QByteArray writerFormat(const QString& fileName)
 {
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();

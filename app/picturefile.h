@@ -12,6 +12,10 @@ class QImage;
 // orientation. A new QImage owned by the caller, or nullptr when nothing could be read.
 QImage* readImage(const QString& fileName);
 
+// Whether the file holds more than one picture (the pages of a TIFF file), which a save of the
+// one picture edited would drop.
+bool holdsSeveralPictures(const QString& fileName);
+
 // The writer format the file name's suffix names, or an empty array when no writer knows it.
 QByteArray writerFormat(const QString& fileName);
 
