@@ -221,7 +221,10 @@ bool writeImageFile(const QImage& image, const QString& fileName, const QByteArr
         if (exif)
             writeExif(encoded, *exif, image.size());
 
+        // Where no temporary file can be made beside the target (a writable file in a read-only
+        // folder), the file is written in place rather than not at all.
         QSaveFile file(fileName);
+        file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
             return false;
         if (file.write(encoded) != encoded.size()) {

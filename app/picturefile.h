@@ -1,5 +1,6 @@
 // Reading and writing picture files. A write goes to a temporary file beside the target that is
-// renamed into place only when complete, so a failed save never damages the file already there.
+// renamed into place only when complete, so a failed save never damages the file already there;
+// only where the folder takes no new file is the target written in place.
 #pragma once
 
 #include <QByteArray>

@@ -37,26 +37,99 @@ TEST(WriteImageFile, FailureLeavesTheExistingFileUntouched)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }
 
-TEST(WriteImageFile, ReadOnlyFolderKeepsTheOldFileAndLeavesNoTemporaryFile)
+// Sets permissions for a while and restores the owner's full access when destroyed, so the
+// temporary folder can be removed whatever the test did.
+class Permissions
 {
+public:
+    Permissions(const QString& path, QFile::Permissions permissions) : path(path)
+    {
+        QFile::setPermissions(path, permissions);
+    }
+    ~Permissions()
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QString path;
+};
+
+// Root writes anywhere, whatever a folder's permissions say. For a while root takes the identity
+// of the unprivileged user for file access, so the permissions bind as for anyone else.
+class UnprivilegedFileAccess
+{
+public:
+    UnprivilegedFileAccess() : root(geteuid() == 0)
+    {
+        if (root) {
+            const passwd* nobody = getpwnam("nobody");
+            EXPECT_EQ(seteuid(nobody ? nobody->pw_uid : 65534), 0);
+        }
+    }
+    ~UnprivilegedFileAccess()
+    {
+        if (root) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+private:
+    bool root;
+};
+
+struct ReadOnlyFolderCase
+{
+    const char* name;
+    bool fileWritable;
+};
+
+class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyFolderCase>
+{
+};
+
+TEST_P(ReadOnlyFolder, WritesAWritableFileInPlaceAndLeavesNoTemporaryFile)
+{
+    const ReadOnlyFolderCase& c = GetParam();
     QTemporaryDir folder;
     const QString target = folder.filePath("picture.png");
     ASSERT_TRUE(twoTonePicture(8, 6).save(target));
     const QByteArray before = fileBytes(target);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(folder.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind this user";
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QFile::setPermissions(target, c.fileWritable ? readable | writable : readable);
+    const Permissions folderReadOnly(folder.path(), readable | QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther);
+    QImage replacement(4, 4, QImage::Format_RGB32);
+    replacement.fill(qRgb(0, 200, 0));
+
+    bool written = false;
+    {
+        const UnprivilegedFileAccess user;
+        QFile probe(folder.filePath("probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "permissions do not bind this user";
+        }
+        ASSERT_TRUE(QFile(target).open(QIODevice::ReadOnly)) << "the folder cannot be reached";
+        written = writeImageFile(replacement, target, "png", -1);
     }
 
-    EXPECT_FALSE(writeImageFile(QImage(4, 4, QImage::Format_RGB32), target, "png", -1));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(written, c.fileWritable);
+    if (c.fileWritable) {
+        EXPECT_EQ(QImage(target).pixel(1, 1), qRgb(0, 200, 0));
+    } else {
+        EXPECT_EQ(fileBytes(target), before);
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyFolder,
+                         ::testing::Values(ReadOnlyFolderCase{"WritableFile", true},
+                                           ReadOnlyFolderCase{"ReadOnlyFile", false}),
+                         [](const ::testing::TestParamInfo<ReadOnlyFolderCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(WriteImageFile, DiskFillingUpMidWriteKeepsTheOldFile)
 {
