@@ -214,8 +214,9 @@ void MainWindow::viewOriginal()
 
 bool MainWindow::save()
 {
-    // A pasted picture has no file yet: ask for one instead of failing on an empty name.
-    if (windowFilePath().isEmpty())
+    // A pasted picture has no file yet: ask for one instead of failing on an empty name. A file
+    // of several pages would keep only the one edited: ask for a name rather than drop the rest.
+    if (windowFilePath().isEmpty() || holdsSeveralPictures(windowFilePath()))
         return saveAs();
     return saveFile(windowFilePath(), defaultQuality());
 }
@@ -282,13 +283,14 @@ void MainWindow::loadMask()
                                          QFileInfo(windowFilePath()).canonicalPath(), maskFilter);
     if (name.isEmpty())
         return;
-    const QImage mask = readMaskImage(name);
-    if (mask.isNull()) {
-        mendfillError(tr("Cannot read file %1.").arg(name));
+    bool sizeDiffers = false;
+    const QImage mask = readMaskImage(name, document->imageLayer->image->size(), &sizeDiffers);
+    if (sizeDiffers) {
+        mendfillError(tr("Mask size not equal image size."));
         return;
     }
-    if (mask.size() != document->imageLayer->image->size()) {
-        mendfillError(tr("Mask size not equal image size."));
+    if (mask.isNull()) {
+        mendfillError(tr("Cannot read file %1.").arg(name));
         return;
     }
     const QRect marked = colorBoundingRect(mask, mask.rect(), MaskRed);

@@ -1,5 +1,6 @@
 #include "maskfile.h"
 
+#include <QImageReader>
 #include <climits>
 #include <new>
 
@@ -22,12 +23,25 @@ QRect colorBoundingRect(const QImage& image, const QRect& area, QRgb color)
     return QRect(QPoint(minX, minY), QPoint(maxX, maxY));
 }
 
-QImage readMaskImage(const QString& fileName)
+QImage readMaskImage(const QString& fileName, const QSize& pictureSize, bool* sizeDiffers)
 {
+    *sizeDiffers = false;
     try {
-        QImage mask;
-        if (!mask.load(fileName))
+        // A file of the wrong size is refused on its header: its pixels, perhaps far more than
+        // the picture's, are never decoded.
+        QImageReader reader(fileName);
+        const QSize declared = reader.size();
+        if (declared.isValid() && declared != pictureSize) {
+            *sizeDiffers = true;
             return QImage();
+        }
+        QImage mask = reader.read();
+        if (mask.isNull())
+            return QImage();
+        if (mask.size() != pictureSize) {
+            *sizeDiffers = true;
+            return QImage();
+        }
         // Palette, grey, one-bit, 24-bit and 16-bit-per-channel files are compared as ARGB.
         if (mask.format() != QImage::Format_ARGB32 && mask.format() != QImage::Format_RGB32)
             mask = mask.convertToFormat(QImage::Format_ARGB32);

@@ -11,5 +11,6 @@
 QRect colorBoundingRect(const QImage& image, const QRect& area, QRgb color);
 
 // Reads a mask file of any picture format, in a 32-bit format whose pixel values can be compared
-// with a colour code. A null image when the file cannot be read.
-QImage readMaskImage(const QString& fileName);
+// with a colour code. A null image when the file cannot be read or is not pictureSize; in the
+// latter case sizeDiffers is set. A size the file's header declares is checked before decoding.
+QImage readMaskImage(const QString& fileName, const QSize& pictureSize, bool* sizeDiffers);

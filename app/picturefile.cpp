@@ -9,7 +9,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <cstdlib>
+#include <cstring>
 #include <new>
+
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -66,25 +72,127 @@ QImage withoutText(const QImage& image)
     return bare;
 }
 
+// A document holds the picture and its mask, donor and guide layers, each four bytes a pixel.
+const int DocumentLayers = 4;
+const int LayerBytesPerPixel = 4;
+
+// What opening a picture of this size takes at most: the decoded picture, its upright copy when
+// the file records an orientation, and the document's layers. A format the reader cannot tell
+// before decoding is counted at four bytes a pixel.
+qint64 bytesToOpen(const QSize& size, QImage::Format decodedFormat, bool reoriented)
+{
+    const int depth = decodedFormat == QImage::Format_Invalid
+                          ? 32
+                          : QImage::toPixelFormat(decodedFormat).bitsPerPixel();
+    const qint64 pixels = qint64(size.width()) * size.height();
+    const qint64 decoded = (qint64(size.width()) * depth + 31) / 32 * 4 * size.height();
+    return decoded * (reoriented ? 2 : 1) + pixels * DocumentLayers * LayerBytesPerPixel;
+}
+
+// Whether bytes of memory can be had now. The system is asked for a mapping of that size, given
+// back at once: a limit on the address space, or on what the system commits, refuses it before
+// any decoder allocates.
+bool memoryAvailable(qint64 bytes)
+{
+#ifdef Q_OS_UNIX
+    void* block =
+        mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return false;
+    munmap(block, size_t(bytes));
+    return true;
+#else
+    void* block = std::malloc(size_t(bytes));
+    std::free(block);
+    return block != nullptr;
+#endif
+}
+
+// The picture turned upright by the orientation recorded in its file, as the reader's own
+// transform does (mirror and flip first, then a quarter turn clockwise), but into a picture whose
+// allocation is checked: a null image when there is no memory for it.
+QImage upright(const QImage& stored, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return stored;
+    const bool turned = transformation & QImageIOHandler::TransformationRotate90;
+    const bool mirrored = transformation & QImageIOHandler::TransformationMirror;
+    const bool flipped = transformation & QImageIOHandler::TransformationFlip;
+    const int w = stored.width();
+    const int h = stored.height();
+    QImage result(turned ? h : w, turned ? w : h, stored.format());
+    if (result.isNull())
+        return result;
+    result.setColorTable(stored.colorTable());
+    result.setDotsPerMeterX(turned ? stored.dotsPerMeterY() : stored.dotsPerMeterX());
+    result.setDotsPerMeterY(turned ? stored.dotsPerMeterX() : stored.dotsPerMeterY());
+
+    const int depth = stored.depth();
+    const int bytesPerPixel = depth / 8;
+    // Tiles keep the column-wise reads of a quarter turn within the cache.
+    const int Tile = 64;
+    for (int tileY = 0; tileY < result.height(); tileY += Tile) {
+        for (int tileX = 0; tileX < result.width(); tileX += Tile) {
+            const int endY = qMin(tileY + Tile, result.height());
+            const int endX = qMin(tileX + Tile, result.width());
+            for (int y = tileY; y < endY; ++y) {
+                uchar* line = result.scanLine(y);
+                for (int x = tileX; x < endX; ++x) {
+                    int sx = turned ? y : x;
+                    int sy = turned ? h - 1 - x : y;
+                    if (mirrored)
+                        sx = w - 1 - sx;
+                    if (flipped)
+                        sy = h - 1 - sy;
+                    if (depth == 32) {
+                        reinterpret_cast<quint32*>(line)[x] =
+                            reinterpret_cast<const quint32*>(stored.constScanLine(sy))[sx];
+                    } else if (depth >= 8) {
+                        std::memcpy(line + x * bytesPerPixel,
+                                    stored.constScanLine(sy) + sx * bytesPerPixel,
+                                    size_t(bytesPerPixel));
+                    } else {
+                        result.setPixel(x, y, uint(stored.pixelIndex(sx, sy)));
+                    }
+                }
+            }
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QImage* readImage(const QString& fileName)
 {
     try {
         QImageReader reader(fileName);
-        reader.setAutoTransform(true);
+        // The reader's own transform does not check its allocation; the orientation is applied
+        // below instead.
+        reader.setAutoTransform(false);
+        const QImageIOHandler::Transformations transformation = reader.transformation();
         const QSize size = reader.size();
-        if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
-            return nullptr;
+        if (size.isValid()) {
+            if (qint64(size.width()) * size.height() > MaxPixels)
+                return nullptr;
+            const bool reoriented = transformation != QImageIOHandler::TransformationNone;
+            if (!memoryAvailable(bytesToOpen(size, reader.imageFormat(), reoriented)))
+                return nullptr;
+        }
         if (reader.format() == "jpeg" && !jpegIsComplete(fileName))
             return nullptr;
-        QImage picture = reader.read();
+        const QImage picture = upright(reader.read(), transformation);
         if (picture.isNull())
             return nullptr;
         return new QImage(picture);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+}
+
+bool holdsSeveralPictures(const QString& fileName)
+{
+    return QImageReader(fileName).imageCount() > 1;
 }
 
 QByteArray writerFormat(const QString& fileName)
@@ -113,7 +221,10 @@ bool writeImageFile(const QImage& image, const QString& fileName, const QByteArr
         if (exif)
             writeExif(encoded, *exif, image.size());
 
+        // Where no temporary file can be made beside the target (a writable file in a read-only
+        // folder), the file is written in place rather than not at all.
         QSaveFile file(fileName);
+        file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly))
             return false;
         if (file.write(encoded) != encoded.size()) {

@@ -1,5 +1,6 @@
 // Reading and writing picture files. A write goes to a temporary file beside the target that is
-// renamed into place only when complete, so a failed save never damages the file already there.
+// renamed into place only when complete, so a failed save never damages the file already there;
+// only where the folder takes no new file is the target written in place.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,10 @@ class QImage;
 // Reads a picture file of any format the reader detects, turned upright by its recorded
 // orientation. A new QImage owned by the caller, or nullptr when nothing could be read.
 QImage* readImage(const QString& fileName);
+
+// Whether the file holds more than one picture (the pages of a TIFF file), which a save of the
+// one picture edited would drop.
+bool holdsSeveralPictures(const QString& fileName);
 
 // The writer format the file name's suffix names, or an empty array when no writer knows it.
 QByteArray writerFormat(const QString& fileName);

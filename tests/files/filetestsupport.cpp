@@ -76,6 +76,100 @@ std::string valueOf(const Exiv2::ExifData& exif, const char* key)
     return entry == exif.end() ? std::string("<none>") : entry->toString();
 }
 
+namespace {
+
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char(value >> (8 * i)));
+    return out;
+}
+
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray out;
+    for (int i = 0; i < bytes; ++i)
+        out.append(char(value >> (8 * i)));
+    return out;
+}
+
+} // namespace
+
+QByteArray pngDeclaringSize(const QByteArray& png, const QSize& size)
+{
+    // The header chunk follows the 8-byte signature: length, "IHDR", width, height, ..., CRC.
+    QByteArray patched = png;
+    patched.replace(16, 8,
+                    bigEndian(quint32(size.width()), 4) + bigEndian(quint32(size.height()), 4));
+    patched.replace(29, 4, bigEndian(crc32(patched.mid(12, 17)), 4));
+    return patched;
+}
+
+QByteArray jpegDeclaringSize(const QByteArray& jpeg, const QSize& size)
+{
+    // Walk the segments by their lengths, past any thumbnail inside the Exif segment, to the
+    // frame header: marker, length, precision, height, width.
+    QByteArray patched = jpeg;
+    int pos = 2;
+    while (pos + 9 < patched.size() && uchar(patched.at(pos)) == 0xFF) {
+        const uchar marker = uchar(patched.at(pos + 1));
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
+            patched.replace(pos + 5, 4,
+                            bigEndian(quint32(size.height()), 2) +
+                                bigEndian(quint32(size.width()), 2));
+            return patched;
+        }
+        pos += 2 + (uchar(patched.at(pos + 2)) << 8 | uchar(patched.at(pos + 3)));
+    }
+    ADD_FAILURE() << "no frame header";
+    return patched;
+}
+
+QByteArray multiPageTiff(const QList<QImage>& pages)
+{
+    QByteArray tiff("II*\0", 4);
+    tiff += littleEndian(8, 4); // the first directory follows the header
+    for (int i = 0; i < pages.size(); ++i) {
+        const QImage grey = pages.at(i).convertToFormat(QImage::Format_Grayscale8);
+        const int entries = 8;
+        const quint32 directory = quint32(tiff.size());
+        const quint32 pixels = directory + 2 + entries * 12 + 4;
+        const quint32 next =
+            i + 1 < pages.size() ? pixels + quint32(grey.width() * grey.height()) : 0;
+        const auto entry = [](quint16 tag, quint16 type, quint32 value) {
+            return littleEndian(tag, 2) + littleEndian(type, 2) + littleEndian(1, 4) +
+                   littleEndian(value, 4);
+        };
+        const quint16 Short = 3, Long = 4;
+        tiff += littleEndian(entries, 2);
+        tiff += entry(256, Long, quint32(grey.width()));
+        tiff += entry(257, Long, quint32(grey.height()));
+        tiff += entry(258, Short, 8); // bits per sample
+        tiff += entry(259, Short, 1); // no compression
+        tiff += entry(262, Short, 1); // black is zero
+        tiff += entry(273, Long, pixels);
+        tiff += entry(277, Short, 1); // samples per pixel
+        tiff += entry(279, Long, quint32(grey.width() * grey.height()));
+        tiff += littleEndian(next, 4);
+        for (int y = 0; y < grey.height(); ++y)
+            tiff.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    }
+    return tiff;
+}
+
 QByteArray fileBytes(const QString& fileName)
 {
     QFile file(fileName);

@@ -32,6 +32,14 @@ Exiv2::ExifData exifOf(const QString& fileName);
 bool hasKey(const Exiv2::ExifData& exif, const char* key);
 std::string valueOf(const Exiv2::ExifData& exif, const char* key);
 
+// An encoded PNG or JPEG whose header declares size; the picture data stays as it was, so a
+// decoder reaching it finds far too little.
+QByteArray pngDeclaringSize(const QByteArray& png, const QSize& size);
+QByteArray jpegDeclaringSize(const QByteArray& jpeg, const QSize& size);
+
+// An uncompressed 8-bit grey TIFF file with one page per picture.
+QByteArray multiPageTiff(const QList<QImage>& pages);
+
 QByteArray fileBytes(const QString& fileName);
 void writeBytes(const QString& fileName, const QByteArray& bytes);
 

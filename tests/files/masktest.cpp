@@ -152,9 +152,10 @@ TEST_F(MaskFile, PastedPictureLeavesTheFolderToTheDialogs)
 struct BadMaskCase
 {
     const char* name;
-    QSize size;
+    QSize size; // empty: not a picture at all
     QRgb color;
     const char* message; // %1 stands for the file name
+    QSize declared = {}; // a size the file's header declares instead of its own
 };
 
 class BadMask : public MaskFile, public ::testing::WithParamInterface<BadMaskCase>
@@ -170,6 +171,13 @@ TEST_P(BadMask, IsRefusedAndLeavesMarkingAndHistoryAlone)
         writeBytes(path("input-mask.png"), "not a picture");
     else
         ASSERT_TRUE(maskPicture(c.size, {QRect(0, 0, 5, 5)}, c.color).save(path("input-mask.png")));
+    if (c.declared.isValid()) {
+        // Saved as one bit a pixel, as a large mask file would be.
+        const QImage oneBit = QImage(path("input-mask.png")).convertToFormat(QImage::Format_Mono);
+        ASSERT_TRUE(oneBit.save(path("input-mask.png")));
+        writeBytes(path("input-mask.png"),
+                   pngDeclaringSize(fileBytes(path("input-mask.png")), c.declared));
+    }
     loadMask(path("input-mask.png"));
 
     QString message = c.message;
@@ -186,6 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadMaskCase{"Unreadable", QSize(), Red, "Cannot read file %1."},
         BadMaskCase{"WiderThanPicture", QSize(41, 30), Red, "Mask size not equal image size."},
         BadMaskCase{"LowerThanPicture", QSize(40, 29), Red, "Mask size not equal image size."},
+        // Refused on its header: the pixels it declares are not there to decode.
+        BadMaskCase{"DeclaresAHugeSize", PictureSize, Red, "Mask size not equal image size.",
+                    QSize(30000, 30000)},
+        BadMaskCase{"DeclaresThePictureSizeButHoldsLess", QSize(40, 3), Red, "Cannot read file %1.",
+                    PictureSize},
         BadMaskCase{"RedNotQuiteOpaque", PictureSize, 0xFEFF0000, "Empty mask"},
         BadMaskCase{"NotQuiteRed", PictureSize, 0xFFFE0000, "Empty mask"}),
     [](const ::testing::TestParamInfo<BadMaskCase>& info) { return info.param.name; });

@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,16 +25,28 @@ QImage filled(int width, int height, QRgb color, QImage::Format format = QImage:
     return picture;
 }
 
-quint32 crc32(const QByteArray& bytes)
+// Caps the address space of the process a little above what it uses now, as a machine short of
+// memory does, until destroyed.
+class AddressSpaceCap
 {
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+public:
+    explicit AddressSpaceCap(qint64 spare)
+    {
+        QFile statm("/proc/self/statm");
+        const bool known = statm.open(QIODevice::ReadOnly);
+        const qint64 used =
+            statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+        EXPECT_TRUE(known && used > 0);
+        getrlimit(RLIMIT_AS, &previous);
+        rlimit capped = previous;
+        capped.rlim_cur = rlim_t(used + spare);
+        EXPECT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
     }
-    return ~crc;
-}
+    ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &previous); }
+
+private:
+    rlimit previous;
+};
 
 QColor canvasCentre(MainView* view)
 {
@@ -94,13 +109,7 @@ TEST_F(OpenFile, UnreadableFilesAreReportedAndLeaveNoPictureOpen)
     // off in its scan data and a missing file all fail the same way, after the open picture was
     // closed.
     ASSERT_TRUE(filled(2, 2, qRgb(1, 2, 3)).save(path("huge.png")));
-    QByteArray huge = fileBytes(path("huge.png"));
-    const char size[] = {0, 1, char(0x86), char(0xA0), 0, 1, char(0x86), char(0xA0)};
-    huge.replace(16, 8, QByteArray(size, 8)); // IHDR width and height: 100000 each
-    const quint32 crc = crc32(huge.mid(12, 17));
-    const char crcBytes[] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
-    huge.replace(29, 4, QByteArray(crcBytes, 4));
-    writeBytes(path("huge.png"), huge);
+    writeBytes(path("huge.png"), pngDeclaringSize(fileBytes(path("huge.png")), {100000, 100000}));
     writeBytes(path("noise.jpg"), QByteArray(3000, '\x5a'));
     ASSERT_TRUE(filled(30, 20, qRgb(10, 20, 30)).save(path("good.png")));
     QImage noisy(64, 64, QImage::Format_RGB32);
@@ -124,6 +133,25 @@ TEST_F(OpenFile, UnreadableFilesAreReportedAndLeaveNoPictureOpen)
         EXPECT_FALSE(pictureOpen());
         EXPECT_TRUE(window->windowFilePath().isEmpty());
     }
+}
+
+TEST_F(OpenFile, RefusesAPictureMemoryCannotHoldBeforeDecodingIt)
+{
+    // A small file whose header declares 300 million pixels, recorded a quarter turn off: the
+    // picture, its upright copy and the document's layers would take over 7 GB.
+    writeJpegWithExif(path("small.jpg"), twoTonePicture(16, 8), 8);
+    writeBytes(path("huge.jpg"), jpegDeclaringSize(fileBytes(path("small.jpg")), {20000, 15000}));
+    ASSERT_TRUE(filled(30, 20, qRgb(10, 20, 30)).save(path("good.png")));
+    open(path("good.png"));
+    {
+        AddressSpaceCap cap(qint64(512) << 20);
+        open(path("huge.jpg"));
+    }
+
+    EXPECT_EQ(modal.messages, QStringList{QString("Cannot read file %1.").arg(path("huge.jpg"))});
+    EXPECT_FALSE(pictureOpen());
+    open(path("good.png"));
+    EXPECT_TRUE(pictureOpen());
 }
 
 TEST_F(OpenFile, KeepsTheLoadedFormatWhileEditingIn32Bits)

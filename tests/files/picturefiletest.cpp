@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <csignal>
+#include <exiv2/image.hpp>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,26 +37,99 @@ TEST(WriteImageFile, FailureLeavesTheExistingFileUntouched)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }
 
-TEST(WriteImageFile, ReadOnlyFolderKeepsTheOldFileAndLeavesNoTemporaryFile)
+// Sets permissions for a while and restores the owner's full access when destroyed, so the
+// temporary folder can be removed whatever the test did.
+class Permissions
 {
+public:
+    Permissions(const QString& path, QFile::Permissions permissions) : path(path)
+    {
+        QFile::setPermissions(path, permissions);
+    }
+    ~Permissions()
+    {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+private:
+    QString path;
+};
+
+// Root writes anywhere, whatever a folder's permissions say. For a while root takes the identity
+// of the unprivileged user for file access, so the permissions bind as for anyone else.
+class UnprivilegedFileAccess
+{
+public:
+    UnprivilegedFileAccess() : root(geteuid() == 0)
+    {
+        if (root) {
+            const passwd* nobody = getpwnam("nobody");
+            EXPECT_EQ(seteuid(nobody ? nobody->pw_uid : 65534), 0);
+        }
+    }
+    ~UnprivilegedFileAccess()
+    {
+        if (root) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+
+private:
+    bool root;
+};
+
+struct ReadOnlyFolderCase
+{
+    const char* name;
+    bool fileWritable;
+};
+
+class ReadOnlyFolder : public ::testing::TestWithParam<ReadOnlyFolderCase>
+{
+};
+
+TEST_P(ReadOnlyFolder, WritesAWritableFileInPlaceAndLeavesNoTemporaryFile)
+{
+    const ReadOnlyFolderCase& c = GetParam();
     QTemporaryDir folder;
     const QString target = folder.filePath("picture.png");
     ASSERT_TRUE(twoTonePicture(8, 6).save(target));
     const QByteArray before = fileBytes(target);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(folder.filePath("probe"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "permissions do not bind this user";
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    QFile::setPermissions(target, c.fileWritable ? readable | writable : readable);
+    const Permissions folderReadOnly(folder.path(), readable | QFile::ExeOwner | QFile::ExeGroup |
+                                                        QFile::ExeOther);
+    QImage replacement(4, 4, QImage::Format_RGB32);
+    replacement.fill(qRgb(0, 200, 0));
+
+    bool written = false;
+    {
+        const UnprivilegedFileAccess user;
+        QFile probe(folder.filePath("probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            GTEST_SKIP() << "permissions do not bind this user";
+        }
+        ASSERT_TRUE(QFile(target).open(QIODevice::ReadOnly)) << "the folder cannot be reached";
+        written = writeImageFile(replacement, target, "png", -1);
     }
 
-    EXPECT_FALSE(writeImageFile(QImage(4, 4, QImage::Format_RGB32), target, "png", -1));
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(fileBytes(target), before);
+    EXPECT_EQ(written, c.fileWritable);
+    if (c.fileWritable) {
+        EXPECT_EQ(QImage(target).pixel(1, 1), qRgb(0, 200, 0));
+    } else {
+        EXPECT_EQ(fileBytes(target), before);
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"picture.png"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyFolder,
+                         ::testing::Values(ReadOnlyFolderCase{"WritableFile", true},
+                                           ReadOnlyFolderCase{"ReadOnlyFile", false}),
+                         [](const ::testing::TestParamInfo<ReadOnlyFolderCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(WriteImageFile, DiskFillingUpMidWriteKeepsTheOldFile)
 {
@@ -139,6 +216,63 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const QByteArray& b) { return b.left(b.size() - 2); }, false}),
     [](const ::testing::TestParamInfo<JpegBytesCase>& info) { return info.param.name; });
 
+struct OrientationCase
+{
+    const char* name;
+    const char* fileName;
+    QImage::Format format;
+    int orientation;
+};
+
+class ReadOrientation : public ::testing::TestWithParam<OrientationCase>
+{
+};
+
+TEST_P(ReadOrientation, TurnsThePictureUprightAsTheReaderWould)
+{
+    const OrientationCase& c = GetParam();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(c.fileName);
+    // Every pixel different, so any wrong mirror or turn shows.
+    QImage stored(7, 4, QImage::Format_RGB32);
+    for (int y = 0; y < stored.height(); ++y)
+        for (int x = 0; x < stored.width(); ++x)
+            stored.setPixel(x, y, qRgb(x * 36, y * 80, (x + y) % 2 * 255));
+    ASSERT_TRUE(stored.convertToFormat(c.format).save(file));
+    auto image = Exiv2::ImageFactory::open(QFile::encodeName(file).toStdString());
+    image->readMetadata();
+    Exiv2::ExifData exif = image->exifData();
+    exif["Exif.Image.Orientation"] = uint16_t(c.orientation);
+    image->setExifData(exif);
+    image->writeMetadata();
+
+    QImageReader reference(file);
+    reference.setAutoTransform(true);
+    const QImage expected = reference.read();
+    ASSERT_FALSE(expected.isNull());
+    ASSERT_EQ(expected.width(), c.orientation >= 5 ? 4 : 7) << "the orientation was not stored";
+    std::unique_ptr<QImage> read(readImage(file));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->format(), expected.format());
+    EXPECT_EQ(read->size(), expected.size());
+    EXPECT_TRUE(*read == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadOrientation,
+    ::testing::Values(OrientationCase{"Upright", "a.jpg", QImage::Format_RGB32, 1},
+                      OrientationCase{"Mirrored", "a.jpg", QImage::Format_RGB32, 2},
+                      OrientationCase{"HalfTurn", "a.jpg", QImage::Format_RGB32, 3},
+                      OrientationCase{"Flipped", "a.jpg", QImage::Format_RGB32, 4},
+                      OrientationCase{"Transposed", "a.jpg", QImage::Format_RGB32, 5},
+                      OrientationCase{"QuarterClockwise", "a.jpg", QImage::Format_RGB32, 6},
+                      OrientationCase{"Transversed", "a.jpg", QImage::Format_RGB32, 7},
+                      OrientationCase{"QuarterAnticlockwise", "a.jpg", QImage::Format_RGB32, 8},
+                      OrientationCase{"GreyJpeg", "a.jpg", QImage::Format_Grayscale8, 8},
+                      OrientationCase{"RgbTiff", "a.tif", QImage::Format_RGB888, 6},
+                      OrientationCase{"MonoTiff", "a.tif", QImage::Format_Mono, 5}),
+    [](const ::testing::TestParamInfo<OrientationCase>& info) { return info.param.name; });
+
 TEST(WriterFormat, FollowsTheSuffixWhateverItsCase)
 {
     EXPECT_EQ(writerFormat("/a/b.c/photo.JPG"), QByteArray("jpg"));
@@ -204,13 +338,17 @@ TEST(ReadMaskImage, GivesEveryFileThirtyTwoBitsWithPureRedMarked)
     for (const auto& file : files) {
         SCOPED_TRACE(file.first.toStdString());
         ASSERT_TRUE(file.second.save(folder.filePath(file.first)));
-        const QImage mask = readMaskImage(folder.filePath(file.first));
+        bool sizeDiffers = true;
+        const QImage mask = readMaskImage(folder.filePath(file.first), {6, 4}, &sizeDiffers);
+        EXPECT_FALSE(sizeDiffers);
         ASSERT_EQ(mask.depth(), 32);
         EXPECT_EQ(colorBoundingRect(mask, mask.rect(), Red), QRect(2, 1, 1, 1));
     }
     ASSERT_TRUE(grey.save(folder.filePath("grey.png")));
-    const QImage greyMask = readMaskImage(folder.filePath("grey.png"));
+    bool sizeDiffers = true;
+    const QImage greyMask = readMaskImage(folder.filePath("grey.png"), {6, 4}, &sizeDiffers);
     ASSERT_EQ(greyMask.depth(), 32);
     EXPECT_FALSE(colorBoundingRect(greyMask, greyMask.rect(), Red).isValid());
-    EXPECT_TRUE(readMaskImage(folder.filePath("missing.png")).isNull());
+    EXPECT_TRUE(readMaskImage(folder.filePath("missing.png"), {6, 4}, &sizeDiffers).isNull());
+    EXPECT_FALSE(sizeDiffers);
 }

@@ -166,6 +166,32 @@ TEST_F(Save, DamagedExifOpensAndSavesWithoutAWord)
     EXPECT_EQ(QImage(path("saved.jpg")).size(), QSize(40, 20));
 }
 
+TEST_F(Save, AFileOfSeveralPagesIsNeverOverwrittenButSavedUnderANewName)
+{
+    QImage second(12, 8, QImage::Format_Grayscale8);
+    second.fill(200);
+    writeBytes(path("pages.tif"), multiPageTiff({twoTonePicture(20, 10), second}));
+    ASSERT_EQ(QImageReader(path("pages.tif")).imageCount(), 2);
+    const QByteArray pages = fileBytes(path("pages.tif"));
+    open(path("pages.tif"));
+    window->setWindowModified(true);
+
+    dialogs.add(QString(), TiffFilter); // the user cancels the Save As dialog
+    trigger("Save");
+    EXPECT_TRUE(window->isWindowModified());
+    dialogs.add(path("first-page.tif"), TiffFilter);
+    trigger("Save");
+
+    ASSERT_EQ(dialogs.requests.size(), 3);
+    EXPECT_EQ(dialogs.requests.at(1).kind, FileDialogRequest::Save);
+    EXPECT_EQ(dialogs.requests.at(1).startName, path("pages"));
+    EXPECT_EQ(fileBytes(path("pages.tif")), pages);
+    EXPECT_EQ(QImageReader(path("first-page.tif")).imageCount(), 1);
+    EXPECT_EQ(window->windowFilePath(), QFileInfo(path("first-page.tif")).canonicalFilePath());
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_TRUE(modal.messages.isEmpty());
+}
+
 TEST_F(Save, WritesToTheCurrentFileWithTheStoredQuality)
 {
     writeJpegWithExif(path("camera.jpg"), twoTonePicture(40, 20), 1);
