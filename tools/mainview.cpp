@@ -36,6 +36,10 @@ MainView::~MainView()
 
 void MainView::setDocument(Document* document)
 {
+    // A gesture under way belongs to the picture it began on: it ends there, as a release would,
+    // before that picture goes.
+    if (currentTool && document != this->document)
+        currentTool->endGesture();
     this->document = document;
     if (!document) {
         clearLayers();

@@ -121,3 +121,32 @@ TEST_F(GestureTest, PressInAnotherModeAfterASwitchLeavesTheMaskAsItsStrokesDrawI
     undoAll();
     EXPECT_EQ(pixelsOf(document()->maskLayer, Red), 0);
 }
+
+TEST_F(GestureTest, ClosingOrReplacingThePictureMidDragLeavesTheNextPictureUntouched)
+{
+    const struct
+    {
+        const char* tool;
+        bool reopen;
+    } cases[] = {{"Marker", false}, {"Marker", true}, {"Lasso", false}, {"Lasso", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + (c.reopen ? ", replaced" : ", closed"));
+        TearDown();
+        SetUp();
+        pick(c.tool);
+        press(QPoint(20, 20));
+        moveHeld(QPoint(60, 20));
+        moveHeld(QPoint(60, 60));
+        if (c.reopen)
+            openPicture();
+        else
+            action("Close")->trigger();
+        moveHeld(QPoint(20, 60));
+        release(QPoint(20, 60));
+        if (!c.reopen)
+            openPicture();
+
+        EXPECT_EQ(document()->undoStack.count(), 0) << "the old picture's gesture stays with it";
+        EXPECT_EQ(pixelsOf(document()->maskLayer, Red), 0);
+    }
+}
