@@ -32,6 +32,14 @@ QString storedLocale();
 bool loadCatalog(QTranslator* translator, const QString& locale,
                  const QString& directory = QStringLiteral(":/translations"));
 
+// The locale code of the catalog loadCatalog finds for locale ("ru" for "ru_RU"), or "en" when
+// none fits and the source texts are used.
+QString catalogLocale(const QString& locale,
+                      const QString& directory = QStringLiteral(":/translations"));
+
+// The locale code a catalog file is named for: "mendfill_pt_BR.qm" gives "pt_BR".
+QString catalogCode(const QString& fileName);
+
 // Shows window with the geometry restored from the settings, or maximized when none was restored
 // (a first run), as the restored geometry is the only one that makes its normal geometry valid.
 void showMainWindow(QWidget* window);
