@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "hoverreset.h"
 #include "mainwindow.h"
 #include "settingskeys.h"
 
@@ -12,6 +13,7 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    installEventFilter(new HoverReset(this));
 }
 
 Application::~Application() = default;

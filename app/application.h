@@ -7,7 +7,8 @@ class MainWindow;
 class QTranslator;
 class QWidget;
 
-// The program's application object: hands the platform's file-open events to the main window.
+// The program's application object: hands the platform's file-open events to the main window,
+// and clears the hover look that popups and modal dialogs leave on widgets (HoverReset).
 class Application : public QApplication
 {
     Q_OBJECT
