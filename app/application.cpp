@@ -1,9 +1,11 @@
 #include "application.h"
 
+#include "hoverreset.h"
 #include "mainwindow.h"
 #include "settingskeys.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QLocale>
 #include <QSettings>
@@ -11,6 +13,7 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    installEventFilter(new HoverReset(this));
 }
 
 Application::~Application() = default;
@@ -40,6 +43,21 @@ QString storedLocale()
 bool loadCatalog(QTranslator* translator, const QString& locale, const QString& directory)
 {
     return translator->load("mendfill_" + locale, directory);
+}
+
+QString catalogLocale(const QString& locale, const QString& directory)
+{
+    QTranslator translator;
+    if (!loadCatalog(&translator, locale, directory))
+        return QStringLiteral("en");
+    return catalogCode(QFileInfo(translator.filePath()).fileName());
+}
+
+QString catalogCode(const QString& fileName)
+{
+    // The extension goes, then everything up to the first "_".
+    const QString name = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
+    return name.mid(name.indexOf(QLatin1Char('_')) + 1);
 }
 
 void showMainWindow(QWidget* window)

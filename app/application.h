@@ -7,7 +7,8 @@ class MainWindow;
 class QTranslator;
 class QWidget;
 
-// The program's application object: hands the platform's file-open events to the main window.
+// The program's application object: hands the platform's file-open events to the main window,
+// and clears the hover look that popups and modal dialogs leave on widgets (HoverReset).
 class Application : public QApplication
 {
     Q_OBJECT
@@ -31,6 +32,14 @@ QString storedLocale();
 // Qt's catalog lookup does; false when no catalog fits (the source texts are then used).
 bool loadCatalog(QTranslator* translator, const QString& locale,
                  const QString& directory = QStringLiteral(":/translations"));
+
+// The locale code of the catalog loadCatalog finds for locale ("ru" for "ru_RU"), or "en" when
+// none fits and the source texts are used.
+QString catalogLocale(const QString& locale,
+                      const QString& directory = QStringLiteral(":/translations"));
+
+// The locale code a catalog file is named for: "mendfill_pt_BR.qm" gives "pt_BR".
+QString catalogCode(const QString& fileName);
 
 // Shows window with the geometry restored from the settings, or maximized when none was restored
 // (a first run), as the restored geometry is the only one that makes its normal geometry valid.

@@ -19,10 +19,29 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolBar>
 
 namespace {
 const int MarkerSizeStep = 10;
 const int FirstShowDelayMs = 500;
+const QSize SmallestSize(950, 600);
+
+// The width the top toolbars need in one row with every button shown: the ones always there and
+// the wider of the two tool-option bars, of which at most one shows at a time.
+int topToolBarsWidth(const QList<QToolBar*>& always, const QList<QToolBar*>& alternatives)
+{
+    int width = 0;
+    for (QToolBar* toolBar : always) {
+        toolBar->ensurePolished();
+        width += toolBar->sizeHint().width();
+    }
+    int widestAlternative = 0;
+    for (QToolBar* toolBar : alternatives) {
+        toolBar->ensurePolished();
+        widestAlternative = qMax(widestAlternative, toolBar->sizeHint().width());
+    }
+    return width + widestAlternative;
+}
 } // namespace
 
 MainWindow::MainWindow()
@@ -49,7 +68,7 @@ MainWindow::MainWindow()
                                    ~Qt::WindowContextHelpButtonHint);
     connect(progressDialog, &QProgressDialog::canceled, this, &MainWindow::cancel);
 
-    setMinimumSize(950, 600);
+    setMinimumSize(SmallestSize);
     setCentralWidget(view);
 
     markerSizeBox = new SliderSpinBox(this);
@@ -108,6 +127,13 @@ MainWindow::~MainWindow()
 void MainWindow::showEvent(QShowEvent* event)
 {
     Q_UNUSED(event);
+    // Button texts and the option bars' captions differ by language and the style sheet pads
+    // every button, so the smallest window must be as wide as its toolbars need; measured here,
+    // where both are in place.
+    const int toolBarsWidth =
+        topToolBarsWidth({fileToolBar, editToolBar, viewToolBar, mendfillToolBar, helpToolBar},
+                         {markerToolBar, magicWandToolBar});
+    setMinimumWidth(qMax(SmallestSize.width(), toolBarsWidth));
     if (!firstShow)
         return;
     firstShow = false;

@@ -1,4 +1,5 @@
 #include "settingsdlg.h"
+#include "application.h"
 #include "settingskeys.h"
 
 #include <QComboBox>
@@ -10,17 +11,6 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-namespace {
-
-// "mendfill_pt_BR.qm" -> "pt_BR": the extension goes, then everything up to the first "_".
-QString catalogCode(const QString& fileName)
-{
-    QString code = fileName.left(fileName.lastIndexOf(QLatin1Char('.')));
-    return code.mid(code.indexOf(QLatin1Char('_')) + 1);
-}
-
-} // namespace
-
 SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
 {
     languageBox = new QComboBox(this);
@@ -30,8 +20,9 @@ SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
 
     languageBox->addItem(QStringLiteral("English"), QStringLiteral("en"));
 
-    const QString current =
-        QSettings().value(SettingsKeys::Locale, QLocale::system().name()).toString();
+    // The language the stored setting starts the program in, by the same catalog lookup as
+    // start-up: "de_DE" runs in German, so Ok without a change must keep "de", not store "en".
+    const QString current = catalogLocale(storedLocale());
 
     const QStringList catalogs =
         QDir(QStringLiteral(":/translations")).entryList({QStringLiteral("mendfill*.qm")});

@@ -50,7 +50,9 @@ class CurrentLanguage : public DialogTest, public ::testing::WithParamInterface<
 {
 };
 
-TEST_P(CurrentLanguage, IsTheItemWithTheStoredCodeElseEnglish)
+// The current item is the language the program runs in: the catalog the stored code (or the
+// system locale) loads at start-up, found by cutting off the country part; English when none.
+TEST_P(CurrentLanguage, IsTheLanguageTheStoredCodeStartsIn)
 {
     ASSERT_EQ(QLocale::system().name(), QStringLiteral("de_DE"));
     const CurrentLanguageCase& c = GetParam();
@@ -66,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CurrentLanguageCase{"BrazilianPortuguese", QStringLiteral("pt_BR"), "pt_BR"},
                       CurrentLanguageCase{"Norwegian", QStringLiteral("nb_NO"), "nb_NO"},
                       CurrentLanguageCase{"English", QStringLiteral("en"), "en"},
-                      CurrentLanguageCase{"LanguageWithCountry", QStringLiteral("ru_RU"), "en"},
+                      CurrentLanguageCase{"LanguageWithCountry", QStringLiteral("ru_RU"), "ru"},
+                      CurrentLanguageCase{"ChineseChina", QStringLiteral("zh_CN"), "zh"},
+                      CurrentLanguageCase{"CountryWithoutCatalog", QStringLiteral("pt_PT"), "en"},
                       CurrentLanguageCase{"OtherCase", QStringLiteral("DE"), "en"},
                       CurrentLanguageCase{"Unknown", QStringLiteral("xx"), "en"},
-                      CurrentLanguageCase{"NothingGermanSystem", QVariant(), "en"}),
+                      CurrentLanguageCase{"NothingGermanSystem", QVariant(), "de"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LanguageChoiceCase
@@ -111,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                                          QStringLiteral("de")},
                       LanguageChoiceCase{"NextLanguageClose", QStringLiteral("de"), 1,
                                          Ending::Close, QStringLiteral("de")},
-                      LanguageChoiceCase{"NothingStoredOkStoresEnglish", QVariant(), 0, Ending::Ok,
-                                         QStringLiteral("en")},
+                      LanguageChoiceCase{"NothingStoredOkKeepsTheSystemLanguage", QVariant(), 0,
+                                         Ending::Ok, QStringLiteral("de")},
+                      LanguageChoiceCase{"CountryPartOkKeepsItsLanguage", QStringLiteral("ru_RU"),
+                                         0, Ending::Ok, QStringLiteral("ru")},
                       LanguageChoiceCase{"NothingStoredCancelStoresNothing", QVariant(), 2,
                                          Ending::Cancel, QVariant()},
                       LanguageChoiceCase{"LastLanguageOk", QStringLiteral("tr"), 1, Ending::Ok,
