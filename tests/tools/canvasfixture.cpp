@@ -43,9 +43,13 @@ void CanvasFixture::openPicture(int width, int height, QRgb fill)
 
 void CanvasFixture::TearDown()
 {
-    // The shell's order: detach the document, then delete it.
-    if (view)
+    // The shell's order: let go of the tool (a test's own may be gone already, so it is not asked
+    // to end a gesture), detach the document, then delete it.
+    if (view) {
+        view->currentTool = nullptr;
+        view->savedTool = nullptr;
         view->setDocument(nullptr);
+    }
     view.reset();
     document.reset();
 }
