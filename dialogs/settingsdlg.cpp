@@ -2,6 +2,7 @@
 #include "application.h"
 #include "settingskeys.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -9,7 +10,31 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
+
+namespace {
+
+// The width the open list needs to show every name whole: the style draws each entry as a menu
+// item, with room for a check mark and padding that the box's own width does not allow for.
+int languageListWidth(const QComboBox* box)
+{
+    const QAbstractItemView* list = box->view();
+    int widest = 0;
+    for (int row = 0; row < box->count(); ++row) {
+        QStyleOptionMenuItem entry;
+        entry.initFrom(list);
+        entry.text = box->itemText(row);
+        entry.checkType = QStyleOptionMenuItem::NonExclusive;
+        const QSize text(list->fontMetrics().horizontalAdvance(entry.text),
+                         list->fontMetrics().height());
+        widest = qMax(
+            widest, box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, box).width());
+    }
+    return widest + list->width() - list->viewport()->width();
+}
+
+} // namespace
 
 SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
 {
@@ -48,6 +73,16 @@ SettingsDlg::SettingsDlg(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Preferences"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    languageBox->view()->window()->installEventFilter(this);
+}
+
+bool SettingsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Measured as the list opens: only then does it carry the style sheet's padding and fonts.
+    if (event->type() == QEvent::Show && watched == languageBox->view()->window())
+        languageBox->view()->setMinimumWidth(languageListWidth(languageBox));
+    return QDialog::eventFilter(watched, event);
 }
 
 SettingsDlg::~SettingsDlg() = default;

@@ -16,6 +16,9 @@ public:
 
     QString selectedLocale() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 public slots:
     void accepted();
 

@@ -1,9 +1,19 @@
 #include "settingsdlg.h"
+#include "application.h"
 #include "dialogtesting.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLocale>
+#include <QStyleOptionMenuItem>
 #include <QTest>
+
+// The style sheet lives in a static library, which drops its resources unless they are referenced.
+static void initStyleResources()
+{
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace {
 
@@ -26,6 +36,36 @@ QStringList itemTexts(const QComboBox* box)
 }
 
 using SettingsDlgTest = DialogTest;
+
+// The open list draws its entries with the style sheet's padding; each must get the width it asks
+// for, or the longest names lose their last letters.
+TEST_F(SettingsDlgTest, OpenListShowsEveryLanguageNameWhole)
+{
+    initStyleResources();
+    qApp->setStyleSheet(readStyleSheet(":/style.css"));
+    {
+        SettingsDlg dialog(nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        auto* box = dialog.findChild<QComboBox*>();
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        for (int row = 0; row < box->count(); ++row) {
+            QStyleOptionMenuItem entry;
+            entry.initFrom(list);
+            entry.text = box->itemText(row);
+            entry.checkType = QStyleOptionMenuItem::NonExclusive;
+            const QSize text(list->fontMetrics().horizontalAdvance(entry.text),
+                             list->fontMetrics().height());
+            const int needed =
+                box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, box).width();
+            EXPECT_GE(list->viewport()->width(), needed) << entry.text.toStdString();
+        }
+        box->hidePopup();
+    }
+    qApp->setStyleSheet(QString());
+}
 
 TEST_F(SettingsDlgTest, ListsEnglishThenTheCatalogsByFileName)
 {
