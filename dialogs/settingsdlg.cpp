@@ -13,24 +13,26 @@
 #include <QStyleOptionMenuItem>
 #include <QVBoxLayout>
 
-namespace {
-
-// The width the open list needs to show every name whole: the style draws each entry as a menu
-// item, with room for a check mark and padding that the box's own width does not allow for.
-int languageListWidth(const QComboBox* box)
+int languageEntryWidth(const QComboBox* box, const QString& name)
 {
     const QAbstractItemView* list = box->view();
+    QStyleOptionMenuItem entry;
+    entry.initFrom(list);
+    entry.text = name;
+    entry.checkType = QStyleOptionMenuItem::NonExclusive;
+    const QSize text(list->fontMetrics().horizontalAdvance(name), list->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, box).width();
+}
+
+namespace {
+
+// The width the open list needs to show every name whole, its frame and padding included.
+int languageListWidth(const QComboBox* box)
+{
     int widest = 0;
-    for (int row = 0; row < box->count(); ++row) {
-        QStyleOptionMenuItem entry;
-        entry.initFrom(list);
-        entry.text = box->itemText(row);
-        entry.checkType = QStyleOptionMenuItem::NonExclusive;
-        const QSize text(list->fontMetrics().horizontalAdvance(entry.text),
-                         list->fontMetrics().height());
-        widest = qMax(
-            widest, box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, box).width());
-    }
+    for (int row = 0; row < box->count(); ++row)
+        widest = qMax(widest, languageEntryWidth(box, box->itemText(row)));
+    const QAbstractItemView* list = box->view();
     return widest + list->width() - list->viewport()->width();
 }
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLocale>
-#include <QStyleOptionMenuItem>
 #include <QTest>
 
 // The style sheet lives in a static library, which drops its resources unless they are referenced.
@@ -52,15 +51,9 @@ TEST_F(SettingsDlgTest, OpenListShowsEveryLanguageNameWhole)
         QAbstractItemView* list = box->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
         for (int row = 0; row < box->count(); ++row) {
-            QStyleOptionMenuItem entry;
-            entry.initFrom(list);
-            entry.text = box->itemText(row);
-            entry.checkType = QStyleOptionMenuItem::NonExclusive;
-            const QSize text(list->fontMetrics().horizontalAdvance(entry.text),
-                             list->fontMetrics().height());
-            const int needed =
-                box->style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, box).width();
-            EXPECT_GE(list->viewport()->width(), needed) << entry.text.toStdString();
+            const QString name = box->itemText(row);
+            EXPECT_GE(list->viewport()->width(), languageEntryWidth(box, name))
+                << name.toStdString();
         }
         box->hidePopup();
     }

@@ -17,33 +17,16 @@ struct DirectoryEntry
     quint32 valueOrOffset;
 };
 
-void appendLittleEndian16(QByteArray& bytes, quint16 value)
-{
-    char data[2];
-    qToLittleEndian(value, data);
-    bytes.append(data, 2);
-}
-
-void appendLittleEndian32(QByteArray& bytes, quint32 value)
-{
-    char data[4];
-    qToLittleEndian(value, data);
-    bytes.append(data, 4);
-}
-
 // A little-endian TIFF block with one directory of these entries, followed by data.
 QByteArray tiffBlock(const QVector<DirectoryEntry>& entries, const QByteArray& data)
 {
     QByteArray block("II*\0", 4);
-    appendLittleEndian32(block, 8);
-    appendLittleEndian16(block, quint16(entries.size()));
-    for (const DirectoryEntry& entry : entries) {
-        appendLittleEndian16(block, entry.tag);
-        appendLittleEndian16(block, entry.type);
-        appendLittleEndian32(block, entry.count);
-        appendLittleEndian32(block, entry.valueOrOffset);
-    }
-    appendLittleEndian32(block, 0); // no further directory
+    block += littleEndian(8, 4);
+    block += littleEndian(quint16(entries.size()), 2);
+    for (const DirectoryEntry& entry : entries)
+        block += littleEndian(entry.tag, 2) + littleEndian(entry.type, 2) +
+                 littleEndian(entry.count, 4) + littleEndian(entry.valueOrOffset, 4);
+    block += littleEndian(0, 4); // no further directory
     return block + data;
 }
 

@@ -97,6 +97,8 @@ QByteArray bigEndian(quint32 value, int bytes)
     return out;
 }
 
+} // namespace
+
 QByteArray littleEndian(quint32 value, int bytes)
 {
     QByteArray out;
@@ -104,8 +106,6 @@ QByteArray littleEndian(quint32 value, int bytes)
         out.append(char(value >> (8 * i)));
     return out;
 }
-
-} // namespace
 
 QByteArray pngDeclaringSize(const QByteArray& png, const QSize& size)
 {

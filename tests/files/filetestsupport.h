@@ -32,6 +32,9 @@ Exiv2::ExifData exifOf(const QString& fileName);
 bool hasKey(const Exiv2::ExifData& exif, const char* key);
 std::string valueOf(const Exiv2::ExifData& exif, const char* key);
 
+// The lowest bytes of value, least significant first, as TIFF files in Intel order store them.
+QByteArray littleEndian(quint32 value, int bytes);
+
 // An encoded PNG or JPEG whose header declares size; the picture data stays as it was, so a
 // decoder reaching it finds far too little.
 QByteArray pngDeclaringSize(const QByteArray& png, const QSize& size);
